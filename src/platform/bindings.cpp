@@ -1,0 +1,13 @@
+#include "platform/bindings.h"
+
+namespace tactics {
+
+void DescribePlatform(Registry& registry) {
+    DescribeCore(registry);
+    DescribeScene(registry);
+    DescribeScript(registry);
+    DescribeAssets(registry);
+    DescribeDevice(registry);
+}
+
+}  // namespace tactics

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tactics {
+
+class Registry;
+
+/// Describes the whole engine layer, by calling all of the functions below.
+void DescribePlatform(Registry& registry);
+
+void DescribeCore(Registry& registry);
+void DescribeScene(Registry& registry);
+void DescribeScript(Registry& registry);
+void DescribeAssets(Registry& registry);
+void DescribeDevice(Registry& registry);
+
+}  // namespace tactics

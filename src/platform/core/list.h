@@ -1,0 +1,184 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace tactics {
+
+[[noreturn]] void ThrowNoCollection();
+[[noreturn]] void ThrowBadIndex(int index, int count);
+uint64_t NextRevision();
+
+/// What lists, queues and dictionaries have in common: copies share their items, as they do with
+/// the scripts, and one may be none as well as empty. Using none throws.
+template <class Storage>
+class SharedCollection {
+public:
+    SharedCollection() : shared_(std::make_shared<Shared>()) {}
+    SharedCollection(std::nullptr_t) {}
+    explicit SharedCollection(Storage items) : SharedCollection() { Items() = std::move(items); }
+
+    explicit operator bool() const { return shared_ != nullptr; }
+    int Count() const { return static_cast<int>(View().size()); }
+    bool IsEmpty() const { return View().empty(); }
+    bool IsNoneOrEmpty() const { return !shared_ || View().empty(); }
+    void Clear() const {
+        // Dying items may look at the collection, which must be whole by then.
+        Storage dying;
+        dying.swap(Items());
+    }
+
+    // For algorithms. Keep no iterator or reference across a call that may reach a script.
+    const Storage& View() const { return Existing().items; }
+    Storage& Items() const {
+        Existing().revision = 0;
+        return shared_->items;
+    }
+
+    const void* Identity() const { return shared_.get(); }
+    /// Stays the same only while it is the same collection and nothing could have changed it.
+    uint64_t Revision() const {
+        uint64_t& revision = Existing().revision;
+        return revision != 0 ? revision : revision = NextRevision();
+    }
+
+    /// Whether the two are the same collection, not whether they hold equal items.
+    friend bool operator==(const SharedCollection&, const SharedCollection&) = default;
+
+private:
+    struct Shared {
+        Storage items;
+        uint64_t revision = 0;  // given out on demand
+    };
+
+    Shared& Existing() const {
+        if (!shared_) {
+            ThrowNoCollection();
+        }
+        return *shared_;
+    }
+
+    std::shared_ptr<Shared> shared_;
+};
+
+/// Walks by index and hands out copies, so the loop's body may change the collection.
+template <class Collection>
+struct IndexWalk {
+    Collection collection;
+    int index = 0;
+
+    auto operator*() const { return collection.At(index); }
+    void operator++() { ++index; }
+    bool operator==(std::default_sentinel_t) const { return index >= collection.Count(); }
+};
+
+/// Items in order, with every index checked.
+template <class T, class Storage>
+class Sequence : public SharedCollection<Storage> {
+public:
+    using Element = T;
+    using SharedCollection<Storage>::SharedCollection;
+    using SharedCollection<Storage>::Count;
+    using SharedCollection<Storage>::Items;
+    using SharedCollection<Storage>::View;
+
+    typename Storage::reference operator[](int index) const {
+        CheckIndex(index, Count());
+        return Items()[index];
+    }
+    T At(int index) const {
+        CheckIndex(index, Count());
+        return View()[index];
+    }
+    T Last() const { return At(Count() - 1); }
+
+    /// -1 when absent.
+    int IndexOf(const T& item) const {
+        const auto found = std::find(View().begin(), View().end(), item);
+        return found == View().end() ? -1 : static_cast<int>(found - View().begin());
+    }
+    bool Contains(const T& item) const { return IndexOf(item) >= 0; }
+
+    void Add(T item) const { Items().push_back(std::move(item)); }
+    void Insert(int index, T item) const {
+        if (index != Count()) {
+            CheckIndex(index, Count());
+        }
+        Items().insert(Items().begin() + index, std::move(item));
+    }
+    void RemoveAt(int index) const {
+        [[maybe_unused]] const T dying = std::move((*this)[index]);
+        Items().erase(Items().begin() + index);
+    }
+    /// Removes the first occurrence; returns whether there was one.
+    bool Remove(const T& item) const {
+        const int index = IndexOf(item);
+        if (index >= 0) {
+            RemoveAt(index);
+        }
+        return index >= 0;
+    }
+
+    IndexWalk<Sequence> begin() const { return {*this}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    static void CheckIndex(int index, int count) {
+        if (index < 0 || index >= count) {
+            ThrowBadIndex(index, count);
+        }
+    }
+};
+
+/// Starts empty.
+template <class T>
+class List : public Sequence<T, std::vector<T>> {
+public:
+    using Sequence<T, std::vector<T>>::Sequence;
+    List() = default;
+    List(std::initializer_list<T> items) : List(std::vector<T>(items)) {}
+
+    /// A new list of the same items.
+    List Copy() const { return List(this->View()); }
+    /// The list itself, or a new empty one in place of none.
+    List OrEmpty() const { return *this ? *this : List(); }
+};
+
+/// A list that starts as none.
+template <class T>
+class Array : public List<T> {
+public:
+    using List<T>::List;
+    Array() : List<T>(nullptr) {}
+    Array(List<T> list) : List<T>(std::move(list)) {}
+
+    static Array OfLength(int length) {
+        if (length < 0) {
+            ThrowBadIndex(length, 0);
+        }
+        return Array(std::vector<T>(length));
+    }
+    int Length() const { return this->Count(); }
+};
+
+/// First in, first out. Starts empty.
+template <class T>
+class Queue : public Sequence<T, std::deque<T>> {
+public:
+    using Sequence<T, std::deque<T>>::Sequence;
+
+    void Enqueue(T item) const { this->Add(std::move(item)); }
+    T Peek() const { return this->At(0); }
+    T Dequeue() const {
+        T item = Peek();
+        this->RemoveAt(0);
+        return item;
+    }
+};
+
+}  // namespace tactics

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/error.h"
+
+namespace tactics {
+
+/// Truncates towards zero. A value that 32 bits cannot hold, or no number at all, is an error.
+inline int ToInt(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+        throw Error("{} does not fit a 32-bit integer", value);
+    }
+    return static_cast<int>(value);
+}
+
+/// As ToInt, for 64 bits.
+inline int64_t ToInt64(double value) {
+    if (!(value >= -0x1p63 && value < 0x1p63)) {
+        throw Error("{} does not fit a 64-bit integer", value);
+    }
+    return static_cast<int64_t>(value);
+}
+
+inline int FloorToInt(double value) {
+    return ToInt(std::floor(value));
+}
+
+inline int CeilToInt(double value) {
+    return ToInt(std::ceil(value));
+}
+
+/// Halves go to the even neighbour.
+inline int RoundToInt(double value) {
+    return ToInt(std::nearbyint(value));
+}
+
+// Arithmetic on values that scripts or content can influence wraps around at 32 bits.
+
+constexpr int WrapAdd(int a, int b) {
+    return static_cast<int>(int64_t{a} + b);
+}
+
+constexpr int WrapSub(int a, int b) {
+    return static_cast<int>(int64_t{a} - b);
+}
+
+constexpr int WrapMul(int a, int b) {
+    return static_cast<int>(int64_t{a} * b);
+}
+
+/// Truncating division; a zero divisor is an error.
+inline int Divide(int dividend, int divisor) {
+    if (divisor == 0) {
+        throw Error("division by zero");
+    }
+    return static_cast<int>(int64_t{dividend} / divisor);
+}
+
+/// Takes the dividend's sign; a zero divisor is an error.
+inline int Remainder(int dividend, int divisor) {
+    return WrapSub(dividend, WrapMul(Divide(dividend, divisor), divisor));
+}
+
+}  // namespace tactics

@@ -1,0 +1,42 @@
+#include "platform/core/random.h"
+
+namespace tactics {
+
+void RandomSource::Seed(int seed) {
+    state_ = static_cast<uint32_t>(seed);
+}
+
+// SplitMix64; the upper half of each result.
+uint32_t RandomSource::Next() {
+    uint64_t z = state_ += 0x9E3779B97F4A7C15;
+    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+    z = (z ^ z >> 27) * 0x94D049BB133111EB;
+    return static_cast<uint32_t>((z ^ z >> 31) >> 32);
+}
+
+float RandomSource::Value() {
+    return static_cast<float>(Next() >> 8) * 0x1p-24f;
+}
+
+int RandomSource::Range(int from, int to) {
+    const int64_t span = int64_t{to} - from;
+    const auto width = static_cast<uint64_t>(span < 0 ? -span : span);
+    const auto offset = static_cast<int64_t>(Next() * width >> 32);
+    return static_cast<int>(span < 0 ? from - offset : from + offset);
+}
+
+float RandomSource::Range(float from, float to) {
+    return from + (to - from) * Value();
+}
+
+RandomSource& GlobalRandom() {
+    static RandomSource source;
+    return source;
+}
+
+RandomSource& LooksRandom() {
+    static RandomSource source;
+    return source;
+}
+
+}  // namespace tactics

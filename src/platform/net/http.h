@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/core/text.h"
+
+namespace tactics {
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    /// Of the last answer, when there were redirects; the names are in lower case.
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Empty when a sink took it.
+    Bytes body;
+    /// What went wrong, in words; empty on success. A status of 400 or more is a failure too.
+    std::string error;
+
+    bool Succeeded() const { return error.empty(); }
+    OptionalText Header(std::string_view lowerCaseName) const;
+};
+
+/// Takes a body as it arrives, on the transfer's thread. An Error from it fails the transfer.
+class HttpSink {
+public:
+    virtual ~HttpSink() = default;
+    /// Once, before the first bytes, and also for an empty body.
+    virtual void Begin(const HttpResponse& head) = 0;
+    virtual void Write(std::string_view bytes) = 0;
+};
+
+struct HttpRequest {
+    enum class Method { Get, Head, Post };
+
+    std::string url;  // http or https only; certificates are verified
+    Method method = Method::Get;
+    std::vector<std::string> headers;  // each "Name: value"
+    Bytes body;
+    /// For the whole transfer; 0 for no limit.
+    float timeoutSeconds = 0;
+    /// It fails after this long without any data.
+    float stallSeconds = 30;
+    /// Never sees the body of an answer of 400 or more.
+    std::shared_ptr<HttpSink> sink;
+};
+
+/// Blocks the calling thread until the transfer is over.
+HttpResponse Fetch(const HttpRequest& request);
+
+/// A transfer on a thread of its own, which advances without the main loop. Destroying it aborts
+/// the transfer and waits for the thread.
+class HttpTransfer {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    /// `onComplete` runs on the main thread in a later frame, unless this is destroyed before.
+    explicit HttpTransfer(HttpRequest request, Completion onComplete = nullptr);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    bool IsDone() const { return isDone_; }
+    /// Only once it is done.
+    const HttpResponse& Response() const { return response_; }
+    int64_t ReceivedBytes() const { return progress_.received; }
+    /// The body's length as the server gave it; 0 while unknown.
+    int64_t ExpectedBytes() const { return progress_.expected; }
+
+    struct Progress {
+        std::atomic<int64_t> received = 0;
+        std::atomic<int64_t> expected = 0;
+    };
+
+private:
+    std::shared_ptr<Completion> onComplete_;
+    HttpResponse response_;
+    Progress progress_;
+    std::atomic<bool> isDone_ = false;
+    std::jthread thread_;
+};
+
+}  // namespace tactics

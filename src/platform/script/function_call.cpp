@@ -1,0 +1,167 @@
+#include "platform/script/function_call.h"
+
+#include "platform/core/error.h"
+#include "platform/script/marshal.h"
+
+namespace tactics {
+namespace {
+
+/// The arguments and the result of one call, on the stack.
+class CallFrame {
+public:
+    CallFrame() = default;
+    CallFrame(const CallFrame&) = delete;
+    CallFrame& operator=(const CallFrame&) = delete;
+    ~CallFrame() {
+        while (ownedCount_ > 0) {
+            const Owned& owned = owned_[--ownedCount_];
+            owned.type->destroy(owned.value);
+        }
+    }
+
+    /// A slot that is about to be assigned to.
+    void* Add(const TypeInfo& type) {
+        void* value = memory_ + used_;
+        used_ += (type.size + 7) & ~7U;
+        if (!type.isTrivial) {
+            type.construct(value);
+            owned_[ownedCount_++] = {&type, value};
+        }
+        return value;
+    }
+
+    void* AddBlank(const TypeInfo& type) {
+        void* value = Add(type);
+        if (type.isTrivial) {
+            type.construct(value);
+        }
+        return value;
+    }
+
+private:
+    struct Owned {
+        const TypeInfo* type;
+        void* value;
+    };
+
+    size_t used_ = 0;
+    size_t ownedCount_ = 0;
+    Owned owned_[FunctionInfo::kMaxParameters + 1];
+    alignas(8) std::byte memory_[FunctionInfo::kMaxArgumentBytes + kMaxValueSize];
+};
+
+/// Nil stands for the default too, unless nil is a value that the parameter can take.
+const void* DefaultInUse(lua_State* lua, int index, const FunctionInfo& function,
+                         size_t parameter) {
+    const void* fallback = function.DefaultOf(parameter);
+    if (!fallback || lua_isnone(lua, index)) {
+        return fallback;
+    }
+    const bool nullable = function.signature->parameters[parameter].type->IsNullable();
+    return lua_isnil(lua, index) && !nullable ? fallback : nullptr;
+}
+
+/// Lower is better; negative when the arguments do not fit at all.
+int CostOf(lua_State* lua, int first, const FunctionInfo& function) {
+    // Leaving out what has no default is worse than any conversion.
+    constexpr int kOmissionCost = FunctionInfo::kMaxParameters + 1;
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    int cost = 0;
+    int index = first;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].isOut) {
+            continue;
+        }
+        if (!DefaultInUse(lua, index, function, i)) {
+            const Fit fit = FitOf(lua, index, *parameters[i].type);
+            if (fit == Fit::None) {
+                return -1;
+            }
+            cost += lua_isnone(lua, index) ? kOmissionCost : fit == Fit::Converted ? 1 : 0;
+        }
+        ++index;
+    }
+    return lua_gettop(lua) < index ? cost : -1;
+}
+
+[[noreturn]] void ThrowNoOverload(lua_State* lua, int first) {
+    std::string given;
+    for (int index = first; index <= lua_gettop(lua); ++index) {
+        given += (index == first ? "" : ", ") + DescribeLuaValue(lua, index);
+    }
+    throw Error("no overload takes ({})", given);
+}
+
+}  // namespace
+
+int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* self) {
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    if (parameters.size() > LUA_MINSTACK / 2) {
+        luaL_checkstack(lua, static_cast<int>(parameters.size()) + LUA_MINSTACK, nullptr);
+    }
+    CallFrame frame;
+    void* arguments[FunctionInfo::kMaxParameters];
+    int index = first;
+    bool hasOuts = false;
+    try {
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            const TypeInfo& type = *parameters[i].type;
+            if (parameters[i].isOut) {
+                arguments[i] = frame.AddBlank(type);
+                hasOuts = true;
+                continue;
+            }
+            arguments[i] = frame.Add(type);
+            if (const void* fallback = DefaultInUse(lua, index, function, i)) {
+                type.assign(arguments[i], fallback);
+            } else {
+                ReadValue(lua, index, type, arguments[i]);
+            }
+            ++index;
+        }
+    } catch (const Error& error) {
+        throw Error("argument {}: {}", index - first + 1, error.what());
+    }
+    if (lua_gettop(lua) >= index) {
+        throw Error("takes {} arguments, got {}", index - first, lua_gettop(lua) - first + 1);
+    }
+
+    const TypeInfo* resultType = function.signature->result;
+    void* result = resultType ? frame.Add(*resultType) : nullptr;
+    function.Invoke(self, arguments, result);
+
+    int pushed = 0;
+    if (resultType) {
+        PushValue(lua, *resultType, result);
+        ++pushed;
+    }
+    for (size_t i = 0; hasOuts && i < parameters.size(); ++i) {
+        if (parameters[i].isOut) {
+            PushValue(lua, *parameters[i].type, arguments[i]);
+            ++pushed;
+        }
+    }
+    return pushed;
+}
+
+int CallMethod(lua_State* lua, int first, const MethodInfo& method, void* self) {
+    if (method.overloads.size() == 1) {
+        return CallFunction(lua, first, method.overloads.front(), self);
+    }
+    luaL_checkstack(lua, FunctionInfo::kMaxParameters + LUA_MINSTACK, nullptr);
+    const FunctionInfo* best = nullptr;
+    int bestCost = 0;
+    for (const FunctionInfo& function : method.overloads) {
+        const int cost = CostOf(lua, first, function);
+        if (cost >= 0 && (!best || cost < bestCost)) {
+            best = &function;
+            bestCost = cost;
+        }
+    }
+    if (!best) {
+        ThrowNoOverload(lua, first);
+    }
+    return CallFunction(lua, first, *best, self);
+}
+
+}  // namespace tactics
