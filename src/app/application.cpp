@@ -1,0 +1,114 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "frame/bindings.h"
+#include "frame/host/lua_host.h"
+#include "platform/assets/package.h"
+#include "platform/assets/scene_loading.h"
+#include "platform/bindings.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/time.h"
+
+namespace tactics {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::pair<int, const char*> kGameLayers[] = {
+    {8, "Role"},
+    {9, "Hud"},
+    {10, "BG"},
+    {11, "PostEffect"},
+};
+
+std::string FullPath(const std::string& path) {
+    const std::string full = fs::weakly_canonical(fs::absolute(path));
+    return full.size() > 1 && full.ends_with('/') ? full.substr(0, full.size() - 1) : full;
+}
+
+void ReadConfiguration(Device& device) {
+    if (const std::optional<Bytes> text = Service<Package>().ReadBytes("app.json")) {
+        try {
+            device.configuration = Json(Json::Parse(*text).Members());
+        } catch (const Error& error) {
+            throw Error("app.json: {}", error.what());
+        }
+    }
+}
+
+/// Holds frames to the target rate and measures them.
+class RealClock {
+public:
+    /// Waits until the next frame is due, and returns the seconds since the last one.
+    double NextFrame(int framesPerSecond) {
+        if (framesPerSecond > 0) {
+            std::this_thread::sleep_until(last_ + Seconds(1.0 / framesPerSecond));
+        }
+        const Clock::time_point now = Clock::now();
+        return Seconds(now - std::exchange(last_, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    Clock::time_point last_ = Clock::now();
+};
+
+}  // namespace
+
+void DescribeEverything() {
+    if (!AllClasses().empty()) {
+        return;
+    }
+    Registry engine("Engine");
+    DescribePlatform(engine);
+
+    Registry game("Game");
+    game.Statics("");
+    DescribeFrame(game);
+}
+
+Application::Application(Options options) : options_(std::move(options)) {
+    DescribeEverything();
+    Device& device = Service<Device>();
+    device.packagePath = options_.packagePath.empty() ? "" : FullPath(options_.packagePath);
+    device.persistentDataPath = FullPath(options_.dataPath);
+    device.isHeadless = options_.isHeadless;
+    device.isClockSimulated = options_.step.has_value();
+    fs::create_directories(device.persistentDataPath);
+    ReadConfiguration(device);
+    for (const auto& [layer, name] : kGameLayers) {
+        NameLayer(layer, name);
+    }
+}
+
+void Application::Start() {
+    if (!options_.scriptPath.empty()) {
+        SceneObject::Create("Mgr_Lua")->AddComponent<CMgrLua>(
+            [this](CMgrLua& host) { host.startFile = options_.scriptPath; });
+        return;
+    }
+    const Json* named = Service<Device>().configuration.Find("firstScene");
+    const std::string scene = named ? named->Text() : "start";
+    if (!LoadScene(scene)) {
+        throw Error("the package has no usable first scene \"{}\"", scene);
+    }
+}
+
+int Application::Run() {
+    const Device& device = Service<Device>();
+    RealClock clock;
+    while (!device.exitStatus && Time::Frame() < options_.frameLimit.value_or(INT32_MAX)) {
+        world_.RunFrame(options_.step ? *options_.step : clock.NextFrame(device.targetFrameRate));
+    }
+    const int status = device.exitStatus.value_or(0);
+    return status == 0 && TakeUncaughtCount() > 0 ? 1 : status;
+}
+
+}  // namespace tactics

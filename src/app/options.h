@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tactics {
+
+/// What the program's switches say.
+struct Options {
+    std::string packagePath;
+    std::string dataPath;
+    /// Run in an empty scene, in place of the package's first scene and start module.
+    std::string scriptPath;
+    bool isHeadless = false;
+    /// With it the clock is simulated: every frame takes this many seconds and nothing waits.
+    std::optional<double> step;
+    std::optional<int> frameLimit;
+};
+
+/// Bad usage is an Error. `arguments` is without the program's name.
+Options ParseOptions(std::span<const std::string_view> arguments);
+
+std::string_view UsageText();
+
+}  // namespace tactics

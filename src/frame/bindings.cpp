@@ -1,0 +1,13 @@
+#include "frame/bindings.h"
+
+namespace tactics {
+
+void DescribeFrame(Registry& registry) {
+    DescribeHost(registry);
+    DescribeContentRecords(registry);
+    DescribeContent(registry);
+    DescribePools(registry);
+    DescribeTimers(registry);
+}
+
+}  // namespace tactics

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "frame/content/records.h"
+#include "frame/manager.h"
+#include "platform/assets/bundle.h"
+
+namespace tactics {
+
+/// How the resource manager finds the content server. A service; the content update fills it in.
+struct ContentServer {
+    /// The folder of the current version's bundles, ending in "/"; none when there is no server.
+    /// It may block.
+    std::function<OptionalText()> assetUrl;
+};
+
+/// The one way to content: assets by their full path, out of the bundles that the dependency
+/// manifest names. Every load is a plain call. A bundle that the cache lacks is fetched from the
+/// server there and then, and used from memory.
+class CMgrRes : public MgrBase<CMgrRes> {
+public:
+    using ObjectCallback = std::function<void(Handle<SceneObject>)>;
+
+    /// Of the scene loaded last by LoadSceneAssets.
+    Ref<AssetBundle> sceneAb;
+    /// Read on the first load, and again for as long as it is none.
+    Ref<Vexo::VexoDependent> depInfo;
+    /// Whether missing bundles may be fetched from the server.
+    bool isOpenSA = true;
+    /// By the full path that each was loaded for; none until the first load.
+    Dictionary<std::string, Ref<AssetBundle>> CacheListAb = nullptr;
+
+    void OnStart() override;
+    std::string GetName() const override { return "Mgr_Res"; }
+
+    /// `pCallBack` is called once the bundle is found, with none if the asset is not in it. Without
+    /// a manifest, an entry or a bundle the result is none and it is not called.
+    Ref<Asset> LoadAssetBundle(const std::string& pName, const ClassInfo* type,
+                               const std::function<void(Ref<Asset>)>& pCallBack = nullptr);
+
+    template <class T>
+    Ref<T> Load(const std::string& pName, const std::function<void(Ref<T>)>& pCallBack = nullptr) {
+        const Ref<Asset> asset =
+            LoadAssetBundle(pName, &ClassOf<T>(), [&](const Ref<Asset>& loaded) {
+                if (pCallBack) {
+                    pCallBack(loaded.As<T>());
+                }
+            });
+        return asset.As<T>();
+    }
+
+    /// These call back only when the template is found.
+    void LoadPrefab(const std::string& pName, const ObjectCallback& pCallBack);
+    void LoadPrefabLua(const std::string& pName, bool isCreate, const ObjectCallback& pCallBack);
+    Handle<SceneObject> LoadEffectPerfab(const std::string& pName);
+    Ref<TextAsset> LoadLuaText(const std::string& pName);
+
+    /// Makes a bundled scene loadable by its name, then calls back. The scene's own bundle comes
+    /// only from the cache. Returns whether it called back.
+    bool LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback);
+
+    std::optional<Bytes> LoadBytes(const std::string& pPath);
+    /// The file of that name in the content cache. A name that leads out of the cache is an error.
+    std::string GetResPath(std::string_view pName, bool isCri = false) const;
+    void GetDep();
+
+    /// Lets go of every bundle but the scene's, and frees what nothing refers to any more.
+    void UnLoadImmediate();
+    /// Bundles go only all together, so this does nothing.
+    void UnLoadAssetBundle(std::string_view /*pName*/) {}
+
+private:
+    /// With its dependencies loaded; none without a manifest or an entry.
+    Ref<Vexo::VexoDepData> PrepareEntry(const std::string& fullPath, const ClassInfo& type);
+    /// From the cache or the server; none when it cannot be had.
+    Ref<AssetBundle> OpenBundle(const Vexo::VexoDepData& entry);
+};
+
+}  // namespace tactics

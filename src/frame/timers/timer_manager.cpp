@@ -1,0 +1,140 @@
+#include "frame/timers/timer_manager.h"
+
+#include <algorithm>
+#include <random>
+
+#include "platform/core/log.h"
+
+namespace tactics {
+namespace {
+
+std::string NewUniqueName() {
+    static std::mt19937_64 bits(std::random_device{}());
+    const uint64_t high = bits();
+    const uint64_t low = bits();
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF,
+                       high & 0xFFFF, low >> 48, low & 0xFFFFFFFFFFFF);
+}
+
+/// Callbacks touch only the pending set, never the one that is being walked.
+void StepTimers(TimerSlots& running, TimerSlots& pending, bool reportFinished) {
+    pending.MoveInto(running);
+    std::vector<std::string> finished;
+    for (const auto& [name, timer] : running.All()) {
+        if (!timer) {
+            continue;
+        }
+        timer->Update();
+        if (timer->IsDone()) {
+            finished.push_back(name);
+            if (reportFinished) {
+                LogError("TimeListUpdateFinished{}", name);
+            }
+        }
+    }
+    for (const std::string& name : finished) {
+        running.Remove(name);
+    }
+}
+
+}  // namespace
+
+void CMgrTimer::Update() {
+    if (std::exchange(isStepping_, true)) {
+        return;
+    }
+    for (const std::string& name : std::exchange(_CancelList, {})) {
+        _TimerList.Remove(name);
+    }
+    StepTimers(_TimerList, _TimerAddList, false);
+    isStepping_ = false;
+}
+
+void CMgrTimer::OnFixedStep() {
+    StepTimers(_TimerList2, _TimerAddList2, true);
+}
+
+bool CMgrTimer::IsCancelledByName(const std::string& name) const {
+    return std::find(_CancelList.begin(), _CancelList.end(), name) != _CancelList.end();
+}
+
+void CMgrTimer::Add(TimerInfo& pTimer) {
+    const std::string& name = pTimer.Name;
+    if (!_TimerAddList.Find(name) && (!_TimerList.Find(name) || IsCancelledByName(name))) {
+        _TimerAddList.Add(name, &pTimer);
+    }
+}
+
+void CMgrTimer::Add2(TimerInfo& pTimer) {
+    if (!_TimerAddList2.Find(pTimer.Name) && !_TimerList2.Find(pTimer.Name)) {
+        _TimerAddList2.Add(pTimer.Name, &pTimer);
+    }
+}
+
+void CMgrTimer::AddDelay(std::string name, float pDuration, Completion pOnComplete,
+                         Handle<SceneObject> owner) {
+    LuaAdd(std::move(name), pDuration, 0, std::move(pOnComplete), nullptr, false, false,
+           std::move(owner));
+}
+
+void CMgrTimer::AddRepeat(std::string name, float pDuration, int pCount, Completion pCallBack,
+                          Progress pUpdate, Handle<SceneObject> owner) {
+    LuaAdd(std::move(name), pDuration, pCount, std::move(pCallBack), std::move(pUpdate), true,
+           false, std::move(owner));
+}
+
+void CMgrTimer::AddNextFrame(Completion pCallBack, Handle<SceneObject> owner) {
+    AddDelay(NewUniqueName(), 0, std::move(pCallBack), std::move(owner));
+}
+
+void CMgrTimer::LuaAdd(std::string name, float pDuration, int pCount, Completion pOnComplete,
+                       Progress pOnUpdate, bool pIsLooped, bool pUsesRealTime,
+                       Handle<SceneObject> owner) {
+    Add(*New<TimerInfo>(std::move(name), pDuration, pCount, std::move(pOnComplete),
+                        std::move(pOnUpdate), pIsLooped, pUsesRealTime, std::move(owner)));
+}
+
+void CMgrTimer::LuaAdd_FixedUpData(std::string name, float pDuration, int pCount,
+                                   Completion pOnComplete, Progress pOnUpdate, bool pIsLooped,
+                                   bool pUsesRealTime, Handle<SceneObject> owner) {
+    Add2(*New<TimerInfo>(std::move(name), pDuration, pCount, std::move(pOnComplete),
+                         std::move(pOnUpdate), pIsLooped, pUsesRealTime, std::move(owner)));
+}
+
+void CMgrTimer::Cancel(const std::string& name) {
+    if (const Ref<TimerInfo> timer = _TimerList.Find(name)) {
+        timer->Cancel();
+        if (!IsCancelledByName(name)) {
+            _CancelList.push_back(name);
+        }
+    }
+    _TimerAddList.Remove(name);
+}
+
+bool CMgrTimer::IsTimerExist(const std::string& name) const {
+    return _TimerList.Find(name) != nullptr;
+}
+
+void CMgrTimer::Pause(const std::string& name) {
+    if (const Ref<TimerInfo> timer = _TimerList.Find(name)) {
+        timer->Pause();
+    }
+}
+
+void CMgrTimer::Resume(const std::string& name) {
+    if (const Ref<TimerInfo> timer = _TimerList.Find(name)) {
+        timer->Resume();
+    }
+}
+
+void CMgrTimer::CancelAllTimers() {
+    for (const TimerSlots* set : {&_TimerList, &_TimerAddList}) {
+        for (const auto& [name, timer] : set->All()) {
+            if (timer && name != "AutoUpdate" && name != "AutoUpdateReloadApp") {
+                timer->Cancel();
+            }
+        }
+    }
+}
+
+}  // namespace tactics
