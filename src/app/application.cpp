@@ -11,6 +11,9 @@
 #include "platform/bindings.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
 
@@ -86,6 +89,10 @@ Application::Application(Options options) : options_(std::move(options)) {
     for (const auto& [layer, name] : kGameLayers) {
         NameLayer(layer, name);
     }
+    Service<Screen>().Resize(options_.width, options_.height);
+    // These two take part in every frame, ahead of whatever else joins their phases.
+    Service<Graphics>();
+    Service<Input>();
 }
 
 void Application::Start() {

@@ -17,6 +17,8 @@ struct Options {
     /// With it the clock is simulated: every frame takes this many seconds and nothing waits.
     std::optional<double> step;
     std::optional<int> frameLimit;
+    int width = 1280;
+    int height = 720;
 };
 
 /// Bad usage is an Error. `arguments` is without the program's name.

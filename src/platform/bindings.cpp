@@ -8,6 +8,8 @@ void DescribePlatform(Registry& registry) {
     DescribeScript(registry);
     DescribeAssets(registry);
     DescribeDevice(registry);
+    DescribeRender(registry);
+    DescribeInput(registry);
 }
 
 }  // namespace tactics

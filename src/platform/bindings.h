@@ -12,5 +12,7 @@ void DescribeScene(Registry& registry);
 void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
 void DescribeDevice(Registry& registry);
+void DescribeRender(Registry& registry);
+void DescribeInput(Registry& registry);
 
 }  // namespace tactics

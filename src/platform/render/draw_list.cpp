@@ -1,0 +1,137 @@
+#include "platform/render/draw_list.h"
+
+#include <glm/common.hpp>
+
+namespace tactics {
+namespace {
+
+bool IsDrawable(const Paint& paint) {
+    return paint.material && paint.material->shader;
+}
+
+template <class T>
+T* Extend(std::vector<T>& storage, size_t& used, size_t count) {
+    if (used + count > storage.size()) {
+        storage.resize((used + count) * 3 / 2);
+    }
+    return storage.data() + std::exchange(used, used + count);
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& view) {
+    view_ = view;
+    batches_.clear();
+    clips_.clear();
+    vertexCount_ = indexCount_ = 0;
+    maskDepth_ = 0;
+    stencil_.reset();
+}
+
+DrawList::Batch DrawList::NewBatch(const Paint& paint) const {
+    return {.paint = paint,
+            .clip = clips_.empty() ? std::nullopt : std::optional(clips_.back()),
+            .stencil = stencil_,
+            .firstIndex = static_cast<uint32_t>(indexCount_)};
+}
+
+DrawList::Room DrawList::Reserve(const Paint& paint, size_t vertexCount, size_t indexCount) {
+    const auto continues = [&](const Batch& last) {
+        return !last.mesh && last.paint == paint && last.stencil == stencil_ &&
+               (clips_.empty() ? !last.clip : last.clip == clips_.back());
+    };
+    if (batches_.empty() || !continues(batches_.back())) {
+        batches_.push_back(NewBatch(paint));
+    }
+    batches_.back().indexCount += indexCount;
+    const auto firstVertex = static_cast<uint32_t>(vertexCount_);
+    return {Extend(vertices_, vertexCount_, vertexCount),
+            Extend(indices_, indexCount_, indexCount), firstVertex};
+}
+
+std::span<Vertex> DrawList::Append(const Paint& paint, const Geometry& geometry) {
+    if (!IsDrawable(paint) || geometry.indices.empty()) {
+        return {};
+    }
+    const Room room = Reserve(paint, geometry.vertices.size(), geometry.indices.size());
+    std::ranges::copy(geometry.vertices, room.vertices);
+    std::ranges::transform(geometry.indices, room.indices,
+                           [first = room.firstVertex](uint32_t index) { return first + index; });
+    return {room.vertices, geometry.vertices.size()};
+}
+
+void DrawList::Add(const Paint& paint, const Geometry& geometry, const Matrix& toWorld) {
+    const Matrix matrix = toWorld;  // a copy cannot alias the vertices
+    for (Vertex& vertex : Append(paint, geometry)) {
+        vertex.position = MultiplyPoint(matrix, vertex.position);
+    }
+}
+
+void DrawList::Add(const Paint& paint, const Geometry& geometry) {
+    Append(paint, geometry);
+}
+
+std::span<Vertex> DrawList::AddQuads(const Paint& paint, size_t count) {
+    if (!IsDrawable(paint) || count == 0) {
+        return {};
+    }
+    Room room = Reserve(paint, count * 4, count * 6);
+    for (size_t quad = 0; quad < count; ++quad, room.firstVertex += 4) {
+        for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) {
+            *room.indices++ = room.firstVertex + corner;
+        }
+    }
+    return {room.vertices, count * 4};
+}
+
+void DrawList::Add(const Paint& paint, const Mesh& mesh, const Matrix& toWorld, int layer) {
+    if (!IsDrawable(paint) || mesh.GetGeometry().indices.empty()) {
+        return;
+    }
+    Batch& batch = batches_.emplace_back(NewBatch(paint));
+    batch.mesh = &mesh;
+    batch.toWorld = toWorld;
+    batch.layer = layer;
+    batch.firstIndex = 0;
+    batch.indexCount = mesh.GetGeometry().indices.size();
+}
+
+void DrawList::PushClip(Rect area, const Matrix& toWorld) {
+    const Matrix toClip = view_.worldToClip * toWorld;
+    Vector2 low = view_.pixelSize, high(0);
+    for (const float x : {area.x, area.Max().x}) {
+        for (const float y : {area.y, area.Max().y}) {
+            const Vector4 clip = toClip * Vector4(x, y, 0, 1);
+            const Vector2 viewport = Vector2(clip) / clip.w / 2.0f + 0.5f;
+            const Vector2 pixel = Vector2(Clamp01(viewport.x), Clamp01(viewport.y)) * view_.pixelSize;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+    }
+    if (!clips_.empty()) {
+        low = glm::max(low, clips_.back().Min());
+        high = glm::min(high, clips_.back().Max());
+    }
+    low = glm::round(low);
+    const Vector2 size = glm::max(glm::round(high) - low, Vector2(0));
+    clips_.push_back({low.x, low.y, size.x, size.y});
+}
+
+void DrawList::PushMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld) {
+    ChangeMask(StencilWrite::Increment, texture, geometry, toWorld);
+}
+
+void DrawList::PopMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld) {
+    ChangeMask(StencilWrite::Decrement, texture, geometry, toWorld);
+}
+
+// A pixel's stencil value is the number of open masks that cover it.
+void DrawList::ChangeMask(StencilWrite write, const Texture* texture, const Geometry& geometry,
+                          const Matrix& toWorld) {
+    stencil_ = {Comparison::Equal, maskDepth_, write};
+    Add({Material::BuiltIn(kMaskShader).Get(), texture}, geometry, toWorld);
+    maskDepth_ += write == StencilWrite::Increment ? 1 : -1;
+    stencil_ = maskDepth_ > 0 ? std::optional(Stencil{Comparison::Equal, maskDepth_}) : std::nullopt;
+}
+
+}  // namespace tactics

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace tactics {
+
+class Camera;
+
+/// What a draw list is seen through.
+struct View {
+    /// Null for the overlay, whose world is the screen's pixels, and for blits.
+    const Camera* camera = nullptr;
+    Matrix worldToClip{1};
+    Vector2 pixelSize{1};
+    Vector3 position{0};
+    Vector3 right = kRight;
+    Vector3 up = kUp;
+    Vector3 forward = kForward;
+};
+
+/// What triangles are drawn with. The list is drawn as soon as it is built, with no script in
+/// between, so it borrows these.
+struct Paint {
+    static constexpr int kEveryPass = -1;
+
+    /// Without one nothing is drawn.
+    const Material* material = nullptr;
+    /// Stands in for the material's "_MainTex". With neither, the texture is white.
+    const Texture* texture = nullptr;
+    int pass = kEveryPass;
+
+    bool operator==(const Paint&) const = default;
+};
+
+/// One picture's triangles in the order of drawing. Neighbours with the same paint, clip and mask
+/// merge into one draw call. Building it involves no graphics device.
+class DrawList {
+public:
+    struct Batch {
+        Paint paint;
+        std::optional<Rect> clip;  // in pixels
+        std::optional<Stencil> stencil;
+        /// Null: the indices are those of the list's own triangles, which are in world space.
+        const Mesh* mesh = nullptr;
+        Matrix toWorld{1};
+        int layer = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// Empties the list but keeps its memory.
+    void Begin(const View& view);
+    const View& GetView() const { return view_; }
+
+    /// Copies the triangles.
+    void Add(const Paint& paint, const Geometry& geometry, const Matrix& toWorld);
+    /// For triangles that are in world space already.
+    void Add(const Paint& paint, const Geometry& geometry);
+    /// Room for that many quads in world space, four vertices each, to be filled in at once. Empty
+    /// if the paint draws nothing.
+    std::span<Vertex> AddQuads(const Paint& paint, size_t count);
+    /// A draw call of its own. `layer` picks the light.
+    void Add(const Paint& paint, const Mesh& mesh, const Matrix& toWorld, int layer);
+
+    /// Until the matching pop, draws only within the upright box around this rectangle on screen.
+    void PushClip(Rect area, const Matrix& toWorld);
+    void PopClip() { clips_.pop_back(); }
+
+    /// Until the matching pop, which takes the same arguments, draws only where these triangles'
+    /// alpha is above 0. They do not show themselves. Masks nest.
+    void PushMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld);
+    void PopMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld);
+
+    const std::vector<Batch>& Batches() const { return batches_; }
+    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
+
+private:
+    struct Room {
+        Vertex* vertices;
+        uint32_t* indices;
+        uint32_t firstVertex;
+    };
+
+    Batch NewBatch(const Paint& paint) const;
+    Room Reserve(const Paint& paint, size_t vertexCount, size_t indexCount);
+    std::span<Vertex> Append(const Paint& paint, const Geometry& geometry);
+    void ChangeMask(StencilWrite write, const Texture* texture, const Geometry& geometry,
+                    const Matrix& toWorld);
+
+    View view_;
+    std::vector<Batch> batches_;
+    // These only grow, so that adding does not clear memory that is about to be written.
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0;
+    size_t indexCount_ = 0;
+    std::vector<Rect> clips_;
+    int maskDepth_ = 0;
+    std::optional<Stencil> stencil_;
+};
+
+}  // namespace tactics

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/shader_values.h"
+
+namespace tactics {
+
+// The built-in shaders. Each draws "_MainTex" times the vertex colour times "_Color".
+constexpr std::string_view kSpriteShader = "Sprites/Default";
+constexpr std::string_view kAdditiveShader = "Sprites/Additive";
+/// As the sprite shader, but nothing hides it.
+constexpr std::string_view kUiShader = "UI/Default";
+/// Opaque, and without back faces.
+constexpr std::string_view kUnlitShader = "Unlit/Texture";
+/// As the unlit shader, shaded by the brightest light that reaches the object's layer.
+constexpr std::string_view kLitShader = "Lit/Texture";
+constexpr std::string_view kCopyShader = "Hidden/Copy";
+constexpr std::string_view kMaskShader = "Hidden/Mask";
+
+// Queues up to kLastOpaqueQueue are drawn first, whatever their sorting order.
+constexpr int kOpaqueQueue = 2000;
+constexpr int kLastOpaqueQueue = 2500;
+constexpr int kTransparentQueue = 3000;
+
+enum class Blend { Off, Alpha, Premultiplied, Additive, Multiply, Screen };
+enum class Cull { Off, Back, Front };
+enum class Comparison { Always, LessOrEqual, Equal, NotEqual, Greater };
+enum class StencilWrite { Keep, Replace, Increment, Decrement };
+
+struct Stencil {
+    Comparison test = Comparison::Always;
+    int reference = 0;
+    StencilWrite write = StencilWrite::Keep;
+
+    bool operator==(const Stencil&) const = default;
+};
+
+struct ShaderPass {
+    Blend blend = Blend::Alpha;
+    Cull cull = Cull::Off;
+    Comparison depthTest = Comparison::LessOrEqual;
+    bool writesDepth = false;
+    bool writesColor = true;
+    Stencil stencil;
+    // Whole GLSL ES 3.00 texts.
+    std::string vertexSource;
+    std::string fragmentSource;
+};
+
+/// A ".shader" file: docs/content.md has the format.
+class Shader : public Asset {
+public:
+    /// A bad text is an Error that gives the line. The GLSL in it is compiled on first use.
+    explicit Shader(std::string_view text);
+    static Ref<Asset> Load(const AssetFile& file);
+
+    /// A built-in one, one that is loaded, or the package's "Shaders/<name>.shader". None, with a
+    /// warning in the log, when there is no such shader.
+    static Ref<Shader> Find(std::string_view name);
+
+    /// The name that it is found by.
+    const std::string& FullName() const { return fullName_; }
+    int Queue() const { return queue_; }
+    /// At least one.
+    const std::vector<ShaderPass>& Passes() const { return passes_; }
+    const ShaderValues& Defaults() const { return defaults_; }
+    /// False if the device cannot compile it; that is logged once, and it draws nothing.
+    bool IsSupported() const;
+
+private:
+    friend class GlPrograms;
+    friend class ShaderParser;
+
+    std::string fullName_;
+    int queue_ = kTransparentQueue;
+    std::vector<ShaderPass> passes_;
+    ShaderValues defaults_;
+    mutable GpuSlot gpu_;
+};
+
+}  // namespace tactics
