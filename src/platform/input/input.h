@@ -19,7 +19,22 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 /// The keys that edit text or leave a form. The letters are there for their shortcuts.
 enum class Key {
-    None, Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, A, C, V, X
+    None,
+    Backspace,
+    Delete,
+    Enter,
+    Escape,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    A,
+    C,
+    V,
+    X
 };
 
 struct Touch {

@@ -18,9 +18,21 @@ void DescribeKinds(Registry& registry) {
                                              {"Moved", TouchPhase::Moved},
                                              {"Stationary", TouchPhase::Stationary},
                                              {"Ended", TouchPhase::Ended}});
-    registry.Enum<Key>("Key", {{"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Enter", Key::Enter},
-        {"Escape", Key::Escape}, {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"A", Key::A}, {"C", Key::C}, {"V", Key::V}, {"X", Key::X}});
+    registry.Enum<Key>("Key", {{"Backspace", Key::Backspace},
+                               {"Delete", Key::Delete},
+                               {"Enter", Key::Enter},
+                               {"Escape", Key::Escape},
+                               {"Tab", Key::Tab},
+                               {"Left", Key::Left},
+                               {"Right", Key::Right},
+                               {"Up", Key::Up},
+                               {"Down", Key::Down},
+                               {"Home", Key::Home},
+                               {"End", Key::End},
+                               {"A", Key::A},
+                               {"C", Key::C},
+                               {"V", Key::V},
+                               {"X", Key::X}});
     registry.Value<Touch>("Touch")
         .Field("fingerId", &Touch::fingerId)
         .Field("phase", &Touch::phase)
@@ -40,9 +52,12 @@ void DescribeState(Registry& registry) {
         .StaticProperty(
             "clipboard", [] { return In().Clipboard(); },
             [](const std::string& text) { In().SetClipboard(text); })
-        .StaticMethod("IsHeld", [](MouseButton b) { return In().IsHeld(b); }, MouseButton::Left)
-        .StaticMethod("WentDown", [](MouseButton b) { return In().WentDown(b); }, MouseButton::Left)
-        .StaticMethod("WentUp", [](MouseButton b) { return In().WentUp(b); }, MouseButton::Left)
+        .StaticMethod(
+            "IsHeld", [](MouseButton b) { return In().IsHeld(b); }, MouseButton::Left)
+        .StaticMethod(
+            "WentDown", [](MouseButton b) { return In().WentDown(b); }, MouseButton::Left)
+        .StaticMethod(
+            "WentUp", [](MouseButton b) { return In().WentUp(b); }, MouseButton::Left)
         .StaticMethod("GetTouch", [](int index) { return In().GetTouch(index); })
         .StaticMethod("WasPressed", [](Key key) { return In().WasPressed(key); });
 }
@@ -52,17 +67,31 @@ void DescribeInjection(Registry& registry) {
         .StaticMethod("Click", [](Vector2 position) { In().Click(position); })
         .StaticMethod("MoveMouse", [](Vector2 position) { In().Push(input::MouseMove{position}); })
         .StaticMethod(
-            "PressMouse", [](bool isDown, MouseButton button) { In().Push(input::MousePress{button, isDown}); },
+            "PressMouse",
+            [](bool isDown, MouseButton button) {
+                In().Push(input::MousePress{button, isDown});
+            },
             MouseButton::Left)
-        .StaticMethod("TurnWheel", [](float notches) { In().Push(input::Wheel{{0, notches}}); })
-        .StaticMethod("Finger", [](int id, Vector2 position, bool isDown) { In().Push(input::Finger{id, position, isDown}); })
+        .StaticMethod("TurnWheel",
+                      [](float notches) {
+                          In().Push(input::Wheel{{0, notches}});
+                      })
+        .StaticMethod("Finger",
+                      [](int id, Vector2 position, bool isDown) {
+                          In().Push(input::Finger{id, position, isDown});
+                      })
         .StaticMethod("Type", [](const std::string& text) { In().Push(Keystroke{text}); })
         .StaticMethod(
-            "PressKey", [](Key key, bool shift, bool control) { In().Push(Keystroke{"", key, shift, control}); },
+            "PressKey",
+            [](Key key, bool shift, bool control) {
+                In().Push(Keystroke{"", key, shift, control});
+            },
             false, false)
         .StaticMethod("Tilt", [](Vector3 value) { In().Push(input::Acceleration{value}); })
         .StaticMethod("SetFocus", [](bool hasFocus) { In().Push(input::Focus{hasFocus}); })
-        .StaticMethod("Resize", [](int width, int height) { In().Push(input::Resize{width, height}); });
+        .StaticMethod("Resize", [](int width, int height) {
+            In().Push(input::Resize{width, height});
+        });
 }
 
 }  // namespace

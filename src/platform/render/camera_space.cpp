@@ -31,7 +31,8 @@ Matrix Camera::ProjectionMatrix() const {
     }
     constexpr float kTiny = 1e-3f, kHuge = 1e8f;
     const float near = Within(nearClipPlane, orthographic ? -kHuge : kTiny, kHuge);
-    const float far = Within(farClipPlane, near + std::max(kTiny, std::abs(near) * kTiny), 2 * kHuge);
+    const float far =
+        Within(farClipPlane, near + std::max(kTiny, std::abs(near) * kTiny), 2 * kHuge);
     if (orthographic) {
         const Vector2 half = Vector2(Aspect(), 1) * Within(orthographicSize, kTiny, kHuge);
         return glm::ortho(-half.x, half.x, -half.y, half.y, near, far);

@@ -45,8 +45,8 @@ DrawList::Room DrawList::Reserve(const Paint& paint, size_t vertexCount, size_t 
     }
     batches_.back().indexCount += indexCount;
     const auto firstVertex = static_cast<uint32_t>(vertexCount_);
-    return {Extend(vertices_, vertexCount_, vertexCount),
-            Extend(indices_, indexCount_, indexCount), firstVertex};
+    return {Extend(vertices_, vertexCount_, vertexCount), Extend(indices_, indexCount_, indexCount),
+            firstVertex};
 }
 
 std::span<Vertex> DrawList::Append(const Paint& paint, const Geometry& geometry) {
@@ -103,7 +103,8 @@ void DrawList::PushClip(Rect area, const Matrix& toWorld) {
         for (const float y : {area.y, area.Max().y}) {
             const Vector4 clip = toClip * Vector4(x, y, 0, 1);
             const Vector2 viewport = Vector2(clip) / clip.w / 2.0f + 0.5f;
-            const Vector2 pixel = Vector2(Clamp01(viewport.x), Clamp01(viewport.y)) * view_.pixelSize;
+            const Vector2 pixel =
+                Vector2(Clamp01(viewport.x), Clamp01(viewport.y)) * view_.pixelSize;
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
@@ -131,7 +132,8 @@ void DrawList::ChangeMask(StencilWrite write, const Texture* texture, const Geom
     stencil_ = {Comparison::Equal, maskDepth_, write};
     Add({Material::BuiltIn(kMaskShader).Get(), texture}, geometry, toWorld);
     maskDepth_ += write == StencilWrite::Increment ? 1 : -1;
-    stencil_ = maskDepth_ > 0 ? std::optional(Stencil{Comparison::Equal, maskDepth_}) : std::nullopt;
+    stencil_ =
+        maskDepth_ > 0 ? std::optional(Stencil{Comparison::Equal, maskDepth_}) : std::nullopt;
 }
 
 }  // namespace tactics

@@ -58,7 +58,8 @@ const DrawList& Graphics::BuildDrawList(const View& view) {
         if (drawable.IsSeenBy(view.camera)) {
             const DrawOrder order = drawable.Order();
             const float distance = glm::dot(order.position - view.position, view.forward);
-            sorted_.push_back({&drawable, order, view.camera && !std::isnan(distance) ? distance : 0,
+            sorted_.push_back({&drawable, order,
+                               view.camera && !std::isnan(distance) ? distance : 0,
                                static_cast<int>(sorted_.size())});
         }
     });

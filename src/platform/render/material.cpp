@@ -35,9 +35,9 @@ Ref<Asset> Material::Load(const AssetFile& file) {
     const Json json = Json::Parse(file.bytes);
     ContentReader reader(file);
     const Json& shader = json["shader"];
-    const Ref<Material> material = New<Material>(
-        shader.Text().ends_with(".shader") ? reader.Read<Ref<Shader>>(shader)
-                                           : Shader::Find(shader.Text()));
+    const Ref<Material> material =
+        New<Material>(shader.Text().ends_with(".shader") ? reader.Read<Ref<Shader>>(shader)
+                                                         : Shader::Find(shader.Text()));
     reader.ReadKey(json, "queue", material->queue_);
     if (const Json* properties = json.Find("properties")) {
         for (const Json::Member& property : properties->Members()) {

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/core/error.h"
+
 namespace tactics {
 namespace {
 

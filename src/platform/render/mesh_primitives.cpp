@@ -20,7 +20,7 @@ void MakeCube(Mesh& mesh) {
     constexpr Vector3 kFaceTurns[] = {{0, 0, 0},   {0, 90, 0}, {0, 180, 0},
                                       {0, 270, 0}, {90, 0, 0}, {270, 0, 0}};
     Geometry geometry;
-    for (const Vector3 turn : kFaceTurns) {
+    for (const Vector3& turn : kFaceTurns) {
         geometry.AddQuad(kUnitSquare);
         for (Vertex& corner : std::span(geometry.vertices).last(4)) {
             corner.position = FromEuler(turn) * (corner.position - kForward / 2.0f);

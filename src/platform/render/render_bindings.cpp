@@ -94,7 +94,8 @@ void DescribeRenderers(Registry& registry) {
         .Field("triangles", &Mesh::Triangles, &Mesh::SetTriangles)
         .Field("uv", &Mesh::Uv, &Mesh::SetUv)
         .Field("colors", &Mesh::Colors, &Mesh::SetColors)
-        .Field("normals", [](Mesh& self) { return List<Vector3>(self.Normals()); }, &Mesh::SetNormals)
+        .Field(
+            "normals", [](Mesh& self) { return List<Vector3>(self.Normals()); }, &Mesh::SetNormals)
         .Property("boundsMin", &Mesh::BoundsMin)
         .Property("boundsMax", &Mesh::BoundsMax)
         .Method("RecalculateNormals", &Mesh::RecalculateNormals)

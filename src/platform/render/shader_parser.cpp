@@ -48,9 +48,11 @@ float SceneDepth(vec2 uv) {
 )";
 
 // Each in the order of its enumeration.
-constexpr std::string_view kBlends[] = {"Off", "Alpha", "Premultiplied", "Additive", "Multiply", "Screen"};
+constexpr std::string_view kBlends[] = {"Off",      "Alpha",    "Premultiplied",
+                                        "Additive", "Multiply", "Screen"};
 constexpr std::string_view kCulls[] = {"Off", "Back", "Front"};
-constexpr std::string_view kComparisons[] = {"Always", "LessOrEqual", "Equal", "NotEqual", "Greater"};
+constexpr std::string_view kComparisons[] = {"Always", "LessOrEqual", "Equal", "NotEqual",
+                                             "Greater"};
 constexpr std::string_view kStencilWrites[] = {"Keep", "Replace", "Increment", "Decrement"};
 constexpr std::string_view kSwitches[] = {"Off", "On"};
 

@@ -1,8 +1,9 @@
 #include "platform/render/texture.h"
 
-#include <algorithm>
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include <algorithm>
 
 #include "platform/assets/asset_source.h"
 #include "platform/reflect/json_mapping.h"
