@@ -5,6 +5,8 @@ namespace tactics {
 void DescribePlatform(Registry& registry) {
     DescribeCore(registry);
     DescribeScene(registry);
+    DescribePhysics(registry);
+    DescribeTweens(registry);
     DescribeScript(registry);
     DescribeAssets(registry);
     DescribeDevice(registry);

@@ -9,6 +9,8 @@ void DescribePlatform(Registry& registry);
 
 void DescribeCore(Registry& registry);
 void DescribeScene(Registry& registry);
+void DescribePhysics(Registry& registry);
+void DescribeTweens(Registry& registry);
 void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
 void DescribeDevice(Registry& registry);
