@@ -16,5 +16,6 @@ pkg_check_modules(LUA REQUIRED lua5.4-c++)
 add_library(wrapped_libraries INTERFACE)
 target_include_directories(wrapped_libraries SYSTEM INTERFACE ${LUA_INCLUDE_DIRS})
 # Named by hand: lpeg's own description pulls in the C build of Lua, whose errors skip destructors.
+# Static, because a bound call is mostly calls into Lua, and those are cheaper when direct.
 target_link_libraries(wrapped_libraries INTERFACE
-    PkgConfig::WRAPPED lua5.4-lpeg lua5.4-c++ ${CMAKE_DL_LIBS})
+    PkgConfig::WRAPPED liblua5.4-lpeg.a liblua5.4-c++.a ${CMAKE_DL_LIBS})

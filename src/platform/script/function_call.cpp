@@ -101,6 +101,7 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
     }
     CallFrame frame;
     void* arguments[FunctionInfo::kMaxParameters];
+    const bool hasDefaults = !function.defaults.empty();
     int index = first;
     bool hasOuts = false;
     try {
@@ -112,7 +113,8 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
                 continue;
             }
             arguments[i] = frame.Add(type);
-            if (const void* fallback = DefaultInUse(lua, index, function, i)) {
+            if (const void* fallback =
+                    hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr) {
                 type.assign(arguments[i], fallback);
             } else {
                 ReadValue(lua, index, type, arguments[i]);
@@ -144,10 +146,7 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
     return pushed;
 }
 
-int CallMethod(lua_State* lua, int first, const MethodInfo& method, void* self) {
-    if (method.overloads.size() == 1) {
-        return CallFunction(lua, first, method.overloads.front(), self);
-    }
+const FunctionInfo& BestOverload(lua_State* lua, int first, const MethodInfo& method) {
     luaL_checkstack(lua, FunctionInfo::kMaxParameters + LUA_MINSTACK, nullptr);
     const FunctionInfo* best = nullptr;
     int bestCost = 0;
@@ -161,7 +160,7 @@ int CallMethod(lua_State* lua, int first, const MethodInfo& method, void* self) 
     if (!best) {
         ThrowNoOverload(lua, first);
     }
-    return CallFunction(lua, first, *best, self);
+    return *best;
 }
 
 }  // namespace tactics

@@ -10,7 +10,14 @@ namespace tactics {
 /// Returns how many it pushed. Arguments that do not fit are an Error.
 int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* self);
 
-/// The same for the overload that the arguments fit best.
-int CallMethod(lua_State* lua, int first, const MethodInfo& method, void* self);
+/// The overload that those values fit best; it is an Error if they fit none.
+const FunctionInfo& BestOverload(lua_State* lua, int first, const MethodInfo& method);
+
+inline int CallMethod(lua_State* lua, int first, const MethodInfo& method, void* self) {
+    const bool isOverloaded = method.overloads.size() > 1;
+    return CallFunction(lua, first,
+                        isOverloaded ? BestOverload(lua, first, method) : method.overloads.front(),
+                        self);
+}
 
 }  // namespace tactics

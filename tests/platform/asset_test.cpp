@@ -1,0 +1,89 @@
+#include "frame/content/resources.h"
+#include "platform/assets/package.h"
+#include "platform/assets/template.h"
+#include "platform/core/file.h"
+#include "probe.h"
+
+namespace tactics {
+namespace {
+
+using Assets = ProbeTest;
+
+TEST_F(Assets, BadTemplatesNameTheFileAndTheLineAndLeaveNothing) {
+    const struct {
+        const char *json, *complaint;
+        bool loads;
+    } cases[] = {
+        {"{\n\"name\": }", "line 2: Invalid value", false},
+        {"{\"children\": [{},\n{\"position\": \"up\"}]}", "line 2: expected an object", false},
+        {R"({"components": [{"type": "Probe", "objects": 3}]})", "line 1: expected an array",
+         false},
+        {R"({"children": [{"template": "Bad3.prefab"}]})", "it refers to itself", false},
+        {R"({"layer": "Sky"})", "line 1: there is no layer \"Sky\"", false},
+        {R"({"components": [{"type": "Nothing"}]})", "line 1: the unknown component \"Nothing\"",
+         true},
+        {R"({"components": [{"type": "Probe", "oter": "."}]})",
+         "line 1: Probe has no field \"oter\"", true},
+        {R"({"components": [{"type": "Probe", "other": "X"}]})",
+         "line 1: there is no Probe at \"X\"", true},
+    };
+    for (const auto& c : cases) {
+        const std::string name = fmt::format("Bad{}", &c - cases);
+        AddToPackage("Resources/" + name + ".prefab", c.json);
+        const int before = Entity::LiveCount();
+        EXPECT_EQ(LoadResource<Template>(name) != nullptr, c.loads) << c.json;
+        EXPECT_THAT(TakeLog(), HasSubstr(name + ".prefab: " + c.complaint));
+        RunFrames(1);
+        EXPECT_TRUE(c.loads || Entity::LiveCount() == before) << c.json;
+    }
+    EXPECT_EQ(Trace(), "");
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), Error);
+}
+
+TEST_F(Assets, TemplatesBringTheirDependenciesAndOutliveTheirBundles) {
+    AddContent("Texts/Sign.txt", "hello");
+    AddContent("Props/Lamp.prefab", R"({"scale": 2, "children": [{"name": "Bulb"}],
+        "components": [{"type": "Probe", "text": "Texts/Sign.txt"}]})");
+    AddContent("Rooms/Hall.prefab", R"({"children": [{"template": "../Props/Lamp.prefab",
+        "components": [{"type": "Probe", "objects": [".."]}], "children": [{"name": "Bulb", "tag": "lit"}]}]})");
+    PackContent();
+    CMgrRes& resources = CMgrRes::Instance();
+    RunFrames(1);
+    const int before = Entity::LiveCount();
+
+    Handle<SceneObject> lamp = resources.LoadEffectPerfab("Rooms/Hall.prefab")->Find("Lamp");
+    resources.UnLoadImmediate();
+    std::vector<Handle<Probe>> probes = lamp->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 1);
+    EXPECT_EQ(probes[0]->text->text, "hello");
+    EXPECT_EQ(probes[0]->objects.At(0)->Name(), "Hall");
+    EXPECT_TRUE(lamp->LocalScale() == Vector3(2) && lamp->ChildCount() == 1 &&
+                lamp->Child(0)->Tag() == "lit");
+    EXPECT_EQ(Trace(), "");
+
+    lamp = nullptr;
+    probes.clear();
+    resources.UnLoadImmediate();
+    RunFrames(1);
+    EXPECT_EQ(Entity::LiveCount(), before);
+}
+
+TEST_F(Assets, ADamagedBundleGivesNoneOrItsTrueContent) {
+    AddContent("Sign.txt", "the same words, the same words, the same words");
+    PackContent();
+    const Bytes good = ReadFile(CMgrRes::Instance().GetResPath("sign.txt_ab"));
+    for (size_t i = 0; i < good.size(); ++i) {
+        EXPECT_FALSE(AssetBundle::FromBytes(good.substr(0, i), "cut")) << i;
+        Bytes flipped = good;
+        flipped[i] ^= 0x55;
+        const Ref<AssetBundle> bundle = AssetBundle::FromBytes(flipped, "flipped");
+        if (const Ref<Asset> sign =
+                bundle ? bundle->LoadAsset("Sign.txt", ClassOf<Asset>()) : nullptr) {
+            EXPECT_EQ(sign.As<TextAsset>()->text, "the same words, the same words, the same words")
+                << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tactics

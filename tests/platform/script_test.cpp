@@ -1,0 +1,123 @@
+#include "platform/core/file.h"
+#include "probe.h"
+#include "support/project_paths.h"
+
+namespace tactics {
+namespace {
+
+using Scripts = ProbeTest;
+
+TEST_F(Scripts, ALuaErrorCrossesCppRunningItsDestructors) {
+    EXPECT_EQ(Eval<int>("Game.Probe.Guarding(Game.Probe.Doubler())"), 41);
+    Trace();
+    const std::string message = LuaError(R"(local function deepest() error("broken") end
+        Game.Probe.Guarding(function() Game.Probe.Guarding(function() deepest() end) end))");
+    EXPECT_EQ(Trace(), "unwound unwound ");
+    EXPECT_THAT(message, HasSubstr("chunk:2: Probe.Guarding: chunk:1: broken\nstack traceback:"));
+    EXPECT_THAT(message, HasSubstr("deepest"));
+    EXPECT_THAT(LuaError("Game.Probe.Guarding(tostring)"), HasSubstr("expected an integer"));
+    EXPECT_THAT(LuaError("local function f() return Game.Probe.Guarding(f) end f()"),
+                HasSubstr("overflow"));
+}
+
+TEST_F(Scripts, OverloadsOutParametersAndQueues) {
+    for (const auto& [arguments, kind] : {std::pair{"1", "integer"},
+                                          {"1.0", "real"},
+                                          {"1 << 40", "real"},
+                                          {"{'a'}", "texts"},
+                                          {"{1}", "integers"},
+                                          {"1, nil", "two"}}) {
+        EXPECT_EQ(Eval<std::string>(fmt::format("Game.Probe.Kind({})", arguments)), kind)
+            << arguments;
+    }
+    EXPECT_EQ(Eval<std::string>("table.concat({Game.Probe.Divide(17, 5)}, ' ')"), "3 2");
+    Lua("queue = Game.Probe.NewQueue() queue:Enqueue('a') queue:Enqueue('b')");
+    EXPECT_EQ(
+        Eval<std::string>("queue:Peek() .. queue:Dequeue() .. queue:Dequeue() .. queue.Count"),
+        "aab0");
+    EXPECT_THAT(LuaError("queue:Dequeue()"), HasSubstr("Queue.Dequeue"));
+}
+
+TEST_F(Scripts, DisposingFromAScriptWaitsForItToEnd) {
+    const auto dispose = Eval<LuaFunction>(R"(function()
+        Game.CMgrLua.Instance:Dispose()
+        return Game.Probe.Guarding(function(n) collectgarbage() return n end)
+    end)");
+    const auto table = Eval<LuaTable>("{answer = 42}");
+    EXPECT_EQ(table.Get<int>("answer"), 42);
+    EXPECT_EQ(dispose.Call<int>(), 21);
+
+    EXPECT_FALSE(CMgrLua::Instance().luaEvn || dispose || table);
+    EXPECT_EQ(dispose.Call<int>(), 0);
+    EXPECT_EQ(table.Get<int>("answer"), 0);
+}
+
+TEST_F(Scripts, LiteralsSurviveAnyText) {
+    const std::string text(
+        "\"); os.exit() --\\\n\0"
+        "1战",
+        23);
+    EXPECT_EQ(Eval<std::string>(LuaLiteral(text)), text);
+}
+
+TEST_F(Scripts, ProtobufRoundTripsEveryKindOfField) {
+    Scratch().Write("base.proto", R"(syntax = "proto3"; package t;
+        enum Side { LEFT = 0; RIGHT = 1; }  message Cell { int32 x = 1; Cell next = 2; })");
+    Scratch().Write("all.proto", R"(syntax = "proto3"; package t; import "base.proto";
+        message All { int32 a = 1; int64 b = 2; uint32 c = 3; uint64 d = 4; sint32 e = 5; sint64 f = 6;
+            fixed32 g = 7; fixed64 h = 8; sfixed32 i = 9; sfixed64 j = 10; float k = 11; double l = 12;
+            bool m = 13; string n = 14; bytes o = 15; Side side = 16; Cell cell = 17;
+            repeated int32 list = 18; map<string, Cell> map = 19; optional int32 maybe = 20; })");
+    const std::string protoc =
+        "cd " + Scratch().Path() + " && protoc --include_imports -o set all.proto";
+    ASSERT_EQ(std::system(protoc.c_str()), 0);
+    SetGlobal("set", ReadFile(Scratch().Path("set")));
+    Lua(R"(pb, json = require "pb", require "rapidjson"
+        pb.load(set) pb.load(set)
+        local sent = {a = -1, b = math.mininteger, c = 0xFFFFFFFF, d = -1, e = -5, f = -6, g = 7, h = 8,
+            i = -9, j = -10, k = 0.5, l = 0.1, m = true, n = "战", o = "\0\255", side = "RIGHT",
+            cell = {x = 1, next = {x = 2}}, list = {3, 4}, map = {p = {x = 5}, q = {x = 0}}, maybe = 0}
+        assert(json.encode(pb.decode("t.All", pb.encode("t.All", sent))) == json.encode(sent))
+        assert(pb.encode("t.All", {a = 150, side = 1}) == "\x08\x96\x01\x80\x01\x01")
+        local blank = pb.decode("t.All", "")
+        assert(blank.a == 0 and blank.side == "LEFT" and #blank.list == 0 and not blank.cell and not blank.maybe))");
+    for (const auto& [chunk, message] : {
+             std::pair{"pb.load('junk')", "descriptor set is damaged"},
+             {"pb.encode('t.None', {})", "no message type \"t.None\""},
+             {"pb.encode('t.All', {cell = {x = 1 << 31}})",
+              "cell: x: expected an integer of 32 bits"},
+             {"pb.encode('t.All', {side = 'UP'})", "t.Side has no value \"UP\""},
+             {"local c = {} c.next = c pb.encode('t.Cell', c)", "nested more than"},
+             {R"(pb.decode('t.All', '\x72\x05ab'))", "the bytes are not a t.All"},
+         }) {
+        EXPECT_THAT(LuaError(chunk), HasSubstr(message));
+    }
+}
+
+TEST(Program, ExitsWithTheStatusThatTheRunEarned) {
+    const ScratchFolder scratch;
+    const struct {
+        const char *script, *switches;
+        int status;
+    } cases[] = {
+        {"Engine.LogError('only a line')", "--frames 2", 0},
+        {"Game.CMgrTimer.Instance:AddDelay('a', 1000, function() Engine.Quit(7) end)",
+         "--step 0.25", 7},
+        {"Game.CMgrTimer.Instance:AddNextFrame(error)", "--frames 2", 1},
+        {"Engine.Quit(0) error()", "", 1},
+        {"Engine.Quit(3) error()", "", 3},
+        {"Engine.Settings.SetInt('runs', 5) Engine.Quit()", "", 0},
+        {"Engine.Quit(Engine.Settings.GetInt('runs'))", "", 5},
+        {"", "--frames many", 2},
+        {"", "--unknown", 2},
+    };
+    for (const auto& c : cases) {
+        const std::string command = fmt::format(
+            "{} --headless --data {} --script {} {} 2>/dev/null", BuildPath("bin/tactics"),
+            scratch.Path("data"), scratch.Write("script.lua", c.script), c.switches);
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), c.status) << c.script << c.switches;
+    }
+}
+
+}  // namespace
+}  // namespace tactics
