@@ -19,3 +19,13 @@ target_include_directories(wrapped_libraries SYSTEM INTERFACE ${LUA_INCLUDE_DIRS
 # Static, because a bound call is mostly calls into Lua, and those are cheaper when direct.
 target_link_libraries(wrapped_libraries INTERFACE
     PkgConfig::WRAPPED liblua5.4-lpeg.a liblua5.4-c++.a ${CMAKE_DL_LIBS})
+
+# The JVM is loaded on first use, so only its header and its place are needed here.
+find_program(JAVAC javac REQUIRED)
+file(REAL_PATH ${JAVAC} JAVA_HOME)
+cmake_path(GET JAVA_HOME PARENT_PATH JAVA_HOME)
+cmake_path(GET JAVA_HOME PARENT_PATH JAVA_HOME)
+find_package(JNI REQUIRED COMPONENTS JVM)
+set_source_files_properties(src/platform/java/java.cpp PROPERTIES
+    COMPILE_OPTIONS "-isystem${JAVA_INCLUDE_PATH};-isystem${JAVA_INCLUDE_PATH2}"
+    COMPILE_DEFINITIONS "JVM_LIBRARY=\"${JAVA_JVM_LIBRARY}\"")

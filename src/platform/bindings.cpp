@@ -9,6 +9,7 @@ void DescribePlatform(Registry& registry) {
     DescribeTweens(registry);
     DescribeScript(registry);
     DescribeAssets(registry);
+    DescribeNet(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
     DescribeInput(registry);

@@ -13,6 +13,7 @@ void DescribePhysics(Registry& registry);
 void DescribeTweens(Registry& registry);
 void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
+void DescribeNet(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeInput(Registry& registry);

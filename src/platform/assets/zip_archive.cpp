@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/core/error.h"
+#include "platform/core/file.h"
 
 namespace tactics {
 namespace {
 
 constexpr size_t kPieceBytes = size_t{256} * 1024;
-constexpr time_t kEntryTime = 946728000;  // noon on the first day of 2000
 constexpr zip_uint32_t kPlainFileMode = 0100644;
 
 /// Owns one of the library's error records.
@@ -102,10 +102,10 @@ Bytes ZipReader::Read(int index) const {
     return bytes;
 }
 
-ZipWriter::ZipWriter(const std::string& path, std::string password)
-    : password_(std::move(password)) {
+ZipWriter::ZipWriter(std::string path, ZipSettings settings)
+    : path_(std::move(path)), settings_(std::move(settings)) {
     Problem problem;
-    archive_ = Open(zip_source_file_create(path.c_str(), 0, -1, &problem),
+    archive_ = Open(zip_source_file_create(path_.c_str(), 0, -1, &problem),
                     ZIP_CREATE | ZIP_TRUNCATE, problem);
 }
 
@@ -121,23 +121,30 @@ void ZipWriter::AddFile(const std::string& name, const std::string& sourcePath) 
         zip_source_free(source);
     }
     Check(archive_, index >= 0);
-    zip_file_set_mtime(archive_, index, kEntryTime, 0);
+    zip_file_set_mtime(archive_, index, settings_.time, 0);
+    const int level = settings_.compressionLevel;
+    zip_set_file_compression(archive_, index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level);
     zip_file_set_external_attributes(archive_, index, 0, ZIP_OPSYS_UNIX, kPlainFileMode << 16);
-    if (!password_.empty()) {
-        Check(archive_,
-              zip_file_set_encryption(archive_, index, ZIP_EM_AES_256, password_.c_str()) == 0);
+    if (!settings_.password.empty()) {
+        Check(archive_, zip_file_set_encryption(archive_, index, ZIP_EM_AES_256,
+                                                settings_.password.c_str()) == 0);
     }
 }
 
 void ZipWriter::AddFolder(const std::string& name) {
     const zip_int64_t index = zip_dir_add(archive_, name.c_str(), ZIP_FL_ENC_UTF_8);
     Check(archive_, index >= 0);
-    zip_file_set_mtime(archive_, index, kEntryTime, 0);
+    zip_file_set_mtime(archive_, index, settings_.time, 0);
 }
 
 void ZipWriter::Finish() {
+    const bool isEmpty = zip_get_num_entries(archive_, 0) == 0;
     Check(archive_, zip_close(archive_) == 0);
     archive_ = nullptr;
+    // The library leaves no file then; the format has an end record with every count 0.
+    if (isEmpty) {
+        ReplaceFile(path_, Bytes("PK\5\6").append(18, '\0'));
+    }
 }
 
 }  // namespace tactics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,12 +41,20 @@ private:
     zip* archive_;
 };
 
-/// Writes a zip archive. Nothing reaches the disk before Finish. The same entries always give the
-/// same bytes, so that a hash tells whether content changed.
+struct ZipSettings {
+    /// With one, files are encrypted.
+    std::string password;
+    /// From 0, which stores, to 9.
+    int compressionLevel = 6;
+    /// Of every entry. With the default, the same entries always give the same bytes, so that a
+    /// hash tells whether content changed.
+    std::time_t time = 946728000;
+};
+
+/// Writes a zip archive, with names in UTF-8. Nothing is read or written before Finish.
 class ZipWriter {
 public:
-    /// With a password, files are encrypted.
-    explicit ZipWriter(const std::string& path, std::string password = "");
+    explicit ZipWriter(std::string path, ZipSettings settings = {});
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
     ~ZipWriter();
@@ -56,7 +65,8 @@ public:
 
 private:
     zip* archive_;
-    std::string password_;
+    std::string path_;
+    ZipSettings settings_;
 };
 
 }  // namespace tactics

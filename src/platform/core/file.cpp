@@ -109,7 +109,7 @@ bool StaysInside(std::string_view relativePath) {
 }
 
 FileStream::FileStream(const std::string& path)
-    : file_(std::fopen(path.c_str(), "rb"), &std::fclose) {
+    : path_(path), file_(std::fopen(path.c_str(), "rb"), &std::fclose) {
     if (!file_) {
         ThrowFileError("read", path);
     }
@@ -121,7 +121,7 @@ Bytes FileStream::Read(int count) {
     while (count > 0) {
         const size_t length = std::fread(chunk, 1, std::min(count, kReadChunk), OpenFile());
         if (std::ferror(OpenFile())) {
-            ThrowFileError("read", "the file");
+            ThrowFileError("read", path_);
         }
         if (length == 0) {
             break;
@@ -138,7 +138,7 @@ int64_t FileStream::Position() const {
 
 void FileStream::SetPosition(int64_t position) {
     if (std::fseek(OpenFile(), position, SEEK_SET) != 0) {
-        ThrowFileError("seek in", "the file");
+        ThrowFileError("seek in", path_);
     }
 }
 

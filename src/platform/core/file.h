@@ -44,6 +44,7 @@ class FileStream : public Record {
 public:
     explicit FileStream(const std::string& path);
 
+    const std::string& Path() const { return path_; }
     /// Up to `count` bytes; fewer only at the end of the file.
     Bytes Read(int count);
     int64_t Position() const;
@@ -53,6 +54,7 @@ public:
 private:
     std::FILE* OpenFile() const;
 
+    std::string path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 

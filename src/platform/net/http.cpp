@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <stop_token>
 
 #include "platform/core/error.h"
@@ -50,12 +52,13 @@ private:
 
     void Configure() {
         Set(CURLOPT_URL, request_.url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_PROTOCOLS_STR, request_.allowsFileUrl ? "http,https,file" : "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::fmax(request_.timeoutSeconds, 0.0f) * 1000));
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
@@ -159,6 +162,17 @@ OptionalText HttpResponse::Header(std::string_view lowerCaseName) const {
     return std::nullopt;
 }
 
+std::string FormEncode(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool isPlain =
+            (byte < 0x80 && std::isalnum(byte)) || c == '-' || c == '.' || c == '_';
+        encoded += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
 HttpResponse Fetch(const HttpRequest& request) {
     HttpTransfer::Progress progress;
     return Exchange(request, progress).Run({});
@@ -181,5 +195,24 @@ HttpTransfer::HttpTransfer(HttpRequest request, Completion onComplete)
 }
 
 HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::Abort() {
+    onComplete_ = nullptr;
+    thread_ = {};
+}
+
+const HttpResponse& HttpTransfer::Response() const {
+    if (!isDone_) {
+        throw Error("the request is not done yet");
+    }
+    return response_;
+}
+
+float HttpTransfer::Fraction() const {
+    const auto expected = static_cast<double>(progress_.expected);
+    return expected > 0 ? static_cast<float>(
+                              std::fmin(static_cast<double>(progress_.received) / expected, 1))
+                        : 0;
+}
 
 }  // namespace tactics

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/record.h"
 #include "platform/core/text.h"
 
 namespace tactics {
@@ -41,7 +42,8 @@ public:
 struct HttpRequest {
     enum class Method { Get, Head, Post };
 
-    std::string url;  // http or https only; certificates are verified
+    std::string url;  // http or https; certificates are verified
+    bool allowsFileUrl = false;
     Method method = Method::Get;
     std::vector<std::string> headers;  // each "Name: value"
     Bytes body;
@@ -53,27 +55,34 @@ struct HttpRequest {
     std::shared_ptr<HttpSink> sink;
 };
 
+/// The text as a name or value of a form.
+std::string FormEncode(std::string_view text);
+
 /// Blocks the calling thread until the transfer is over.
 HttpResponse Fetch(const HttpRequest& request);
 
 /// A transfer on a thread of its own, which advances without the main loop. Destroying it aborts
 /// the transfer and waits for the thread.
-class HttpTransfer {
+class HttpTransfer : public Record {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
+    /// One that is done already, with an empty answer.
+    HttpTransfer() : isDone_(true) {}
     /// `onComplete` runs on the main thread in a later frame, unless this is destroyed before.
     explicit HttpTransfer(HttpRequest request, Completion onComplete = nullptr);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
-    ~HttpTransfer();
+    ~HttpTransfer() override;
+
+    /// Ends it as a failure, without its completion. The sink is not touched afterwards.
+    void Abort();
 
     bool IsDone() const { return isDone_; }
-    /// Only once it is done.
-    const HttpResponse& Response() const { return response_; }
-    int64_t ReceivedBytes() const { return progress_.received; }
-    /// The body's length as the server gave it; 0 while unknown.
-    int64_t ExpectedBytes() const { return progress_.expected; }
+    /// An error until it is done.
+    const HttpResponse& Response() const;
+    /// The share of the body that has arrived; 0 while its length is unknown.
+    float Fraction() const;
 
     struct Progress {
         std::atomic<int64_t> received = 0;
