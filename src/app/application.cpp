@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "connectivity/bindings.h"
+#include "connectivity/update/hot_update.h"
 #include "frame/bindings.h"
+#include "frame/content/resources.h"
 #include "frame/host/lua_host.h"
 #include "platform/assets/package.h"
 #include "platform/assets/scene_loading.h"
@@ -75,6 +78,7 @@ void DescribeEverything() {
     Registry game("Game");
     game.Statics("");
     DescribeFrame(game);
+    DescribeConnectivity(game);
 }
 
 Application::Application(Options options) : options_(std::move(options)) {
@@ -86,6 +90,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     device.isClockSimulated = options_.step.has_value();
     fs::create_directories(device.persistentDataPath);
     ReadConfiguration(device);
+    Service<ContentServer>().assetUrl = &ConfiguredAssetUrl;
     for (const auto& [layer, name] : kGameLayers) {
         NameLayer(layer, name);
     }

@@ -8,22 +8,26 @@
 
 namespace tactics {
 
-/// A component of which there is one, kept across scene loads.
+/// Fills an empty `known` with the T on an active object, or else with a new one on an object of
+/// that name, and keeps it across scene loads.
+template <class T>
+T& FindOrMakeKept(Handle<T>& known, const std::string& objectName) {
+    if (!known) {
+        Handle<T> instance = FindComponentInScenes<T>();
+        if (!instance) {
+            instance = SceneObject::Create(objectName)->template AddComponent<T>();
+        }
+        known = instance;
+        instance->Owner().KeepAcrossScenes();
+    }
+    return *known;
+}
+
+/// A component of which there is one, made if need be on an object named after its class.
 template <class T>
 class SingleTonMono : public Component {
 public:
-    /// The one on an active object, or else a new one on an object named after the class.
-    static T& Instance() {
-        if (!_Instance) {
-            Handle<T> instance = FindComponentInScenes<T>();
-            if (!instance) {
-                instance = SceneObject::Create(ClassOf<T>().name)->template AddComponent<T>();
-            }
-            _Instance = instance;
-            instance->Owner().KeepAcrossScenes();
-        }
-        return *_Instance;
-    }
+    static T& Instance() { return FindOrMakeKept(_Instance, ClassOf<T>().name); }
 
 private:
     static inline Handle<T> _Instance;

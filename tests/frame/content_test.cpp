@@ -5,8 +5,8 @@
 #include "platform/assets/scene_loading.h"
 #include "platform/device/device.h"
 #include "platform/reflect/json_mapping.h"
+#include "servers/loopback_server.h"
 #include "support/game_test.h"
-#include "support/loopback_server.h"
 
 namespace tactics {
 namespace {

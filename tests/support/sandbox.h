@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "frame/host/lua_host.h"
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 
 namespace tactics {

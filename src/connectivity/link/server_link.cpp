@@ -1,0 +1,176 @@
+#include "connectivity/link/server_link.h"
+
+#include "frame/host/lua_host.h"
+#include "platform/core/log.h"
+#include "platform/core/number.h"
+#include "platform/scene/time.h"
+
+namespace tactics {
+namespace {
+
+constexpr float heartbeat_callTime = 10;
+constexpr float kHttpTimeoutSeconds = 10;
+
+std::string EncodeForm(std::string_view pairs) {
+    std::string form;
+    for (const std::string& pair : Split(pairs, ',')) {
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
+            // Without the text: a form may hold a password.
+            throw Error("every field of the form needs an \"=\"");
+        }
+        form += fmt::format("{}{}={}", form.empty() ? "" : "&", FormEncode(pair.substr(0, equals)),
+                            FormEncode(pair.substr(equals + 1)));
+    }
+    return form;
+}
+
+}  // namespace
+
+ClientSocket& CMgrNet::Connection() const {
+    if (!clientSocket) {
+        throw Error("there is no connection; call ConnectServer first");
+    }
+    return *clientSocket;
+}
+
+void CMgrNet::ConnectServer(std::string_view gate, const std::function<void(bool)>& lua_connect) {
+    CloseSocket();
+    clientSocket = Owner().AddComponent<ClientSocket>();
+    clientSocket->AddConnect(gate, lua_connect);
+}
+
+void CMgrNet::RegisterReceive(LuaFunction receive) {
+    Connection().ReceiveMessageData = [self = Handle(*this),
+                                       receive](const Ref<RecMsgData>& message) {
+        if (receive && message->mid != self->HEARTBEAT_MID) {
+            receive(message->mid, message->tag, message->userId, message->pb);
+        }
+    };
+}
+
+void CMgrNet::SendReq(int msgId, int tag, int userId, std::string_view protoBuffer,
+                      const SendCallback& lua_sendCellback) {
+    const Bytes frame = AssembleFrame(msgId, tag, userId, protoBuffer);
+    if (!Connection().SendBytesMessageToServer(frame) && lua_sendCellback) {
+        lua_sendCellback(false, msgId);
+    }
+}
+
+void CMgrNet::OpenHeartbeat(int msgId, int tag, int userId, std::string_view pb,
+                            SendCallback luaFunction) {
+    RecMsgData& message = heartbeat_msg.emplace();
+    message.len = static_cast<int>(pb.size());
+    message.mid = msgId;
+    message.tag = tag;
+    message.userId = userId;
+    message.pb = pb;
+    heartSendCallback = std::move(luaFunction);
+    heartbeat_curTime = 0;
+}
+
+void CMgrNet::StepHeartbeat() {
+    if (!heartbeat_msg || Time::Now() - heartbeat_curTime <= heartbeat_callTime) {
+        return;
+    }
+    heartbeat_curTime = Time::Now();
+    try {
+        SendReq(heartbeat_msg->mid, heartbeat_msg->tag, heartbeat_msg->userId, heartbeat_msg->pb,
+                SendCallback(heartSendCallback));
+    } catch (const Error&) {
+        // Nobody asked for this beat, so nobody is told; the next one tries again.
+    }
+}
+
+void CMgrNet::CloseSocket() {
+    heartbeat_msg.reset();
+    if (const Handle<ClientSocket> closing = std::exchange(clientSocket, nullptr)) {
+        closing->DestroyNow();
+    }
+}
+
+void CMgrNet::HttpGet(std::string url, LuaFunction func) {
+    StartRoutine(SendHttpServer({.url = std::move(url)}, std::move(func)));
+}
+
+void CMgrNet::HttpPost(std::string url, std::string_view dir, LuaFunction func) {
+    StartRoutine(SendHttpServer({.url = std::move(url),
+                                 .method = HttpRequest::Method::Post,
+                                 .headers = {"Content-Type: application/x-www-form-urlencoded"},
+                                 .body = EncodeForm(dir)},
+                                std::move(func)));
+}
+
+Routine CMgrNet::SendHttpServer(HttpRequest request, LuaFunction func) {
+    request.timeoutSeconds = kHttpTimeoutSeconds;
+    const HttpTransfer transfer(std::move(request));
+    do {
+        co_await NextFrame();
+    } while (!transfer.IsDone());
+    if (const HttpResponse& reply = transfer.Response(); func) {
+        reply.Succeeded() ? func(reply.body) : func(LuaValue(), reply.error);
+    }
+}
+
+void CMgrNet::OnStep() {
+    if (isTiming) {
+        runTime += Time::Delta();
+    }
+}
+
+void CMgrNet::CreateLocalTime(int64_t _serverTime) {
+    serverTime = _serverTime;
+    runTime = 0;
+    isTiming = true;
+}
+
+std::string CMgrNet::GetServerTime() const {
+    return std::to_string(
+        static_cast<int64_t>(static_cast<uint64_t>(serverTime) + ToInt64(runTime)));
+}
+
+void CMgrNet::SetServerTime(int64_t _Time) {
+    runTime = static_cast<double>(static_cast<int64_t>(static_cast<uint64_t>(_Time) - serverTime));
+}
+
+void CMgrNet::RegisterFocus(std::function<void(float)> callback) {
+    if (!focusCell) {
+        focusCell = std::move(callback);
+    }
+}
+
+void CMgrNet::OnFocusChanged(bool hasFocus) {
+    if (hasFocus != focusTime.has_value()) {
+        return;
+    }
+    // Whatever the scale was before the loss, it is 1 afterwards.
+    Time::SetScale(hasFocus ? 1 : 0);
+    isTiming = hasFocus;
+    if (!hasFocus) {
+        focusTime = Time::PreciseReal();
+        return;
+    }
+    const double elapsed = Time::PreciseReal() - *std::exchange(focusTime, std::nullopt);
+    if (focusCell) {
+        Guarded([&] { focusCell(static_cast<float>(elapsed)); });
+    }
+    runTime += elapsed;
+}
+
+bool CMgrNet::GetIsPlot() const {
+    return CMgrLua::Instance().isPlotModel;
+}
+
+bool CMgrNet::GetIsDevelopment() const {
+    return CMgrLua::Instance().isTesterApk;
+}
+
+int CMgrNet::GetIpIndex() const {
+    return CMgrLua::Instance().ip_Idx;
+}
+
+void CMgrNet::SetIpIndex(int index) const {
+    CMgrLua::Instance().ip_Idx = index;
+}
+
+}  // namespace tactics
