@@ -7,6 +7,7 @@ void DescribeFrame(Registry& registry) {
     DescribeContentRecords(registry);
     DescribeContent(registry);
     DescribePools(registry);
+    DescribeSound(registry);
     DescribeTimers(registry);
 }
 

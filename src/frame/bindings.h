@@ -11,6 +11,7 @@ void DescribeHost(Registry& registry);
 void DescribeContentRecords(Registry& registry);
 void DescribeContent(Registry& registry);
 void DescribePools(Registry& registry);
+void DescribeSound(Registry& registry);
 void DescribeTimers(Registry& registry);
 
 /// Begins the description of a manager with what all managers have.

@@ -10,6 +10,7 @@ void DescribePlatform(Registry& registry) {
     DescribeScript(registry);
     DescribeAssets(registry);
     DescribeNet(registry);
+    DescribeAudio(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
     DescribeInput(registry);

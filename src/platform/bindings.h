@@ -14,6 +14,7 @@ void DescribeTweens(Registry& registry);
 void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
 void DescribeNet(Registry& registry);
+void DescribeAudio(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeInput(Registry& registry);

@@ -1,20 +1,12 @@
 #include "frame/timers/timer_manager.h"
 
 #include <algorithm>
-#include <random>
 
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 
 namespace tactics {
 namespace {
-
-std::string NewUniqueName() {
-    static std::mt19937_64 bits(std::random_device{}());
-    const uint64_t high = bits();
-    const uint64_t low = bits();
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF,
-                       high & 0xFFFF, low >> 48, low & 0xFFFFFFFFFFFF);
-}
 
 /// Callbacks touch only the pending set, never the one that is being walked.
 void StepTimers(TimerSlots& running, TimerSlots& pending, bool reportFinished) {
@@ -84,7 +76,7 @@ void CMgrTimer::AddRepeat(std::string name, float pDuration, int pCount, Complet
 }
 
 void CMgrTimer::AddNextFrame(Completion pCallBack, Handle<SceneObject> owner) {
-    AddDelay(NewUniqueName(), 0, std::move(pCallBack), std::move(owner));
+    AddDelay(NewGuid(), 0, std::move(pCallBack), std::move(owner));
 }
 
 void CMgrTimer::LuaAdd(std::string name, float pDuration, int pCount, Completion pOnComplete,

@@ -1,5 +1,9 @@
 #include "platform/core/random.h"
 
+#include <fmt/core.h>
+
+#include <random>
+
 namespace tactics {
 
 void RandomSource::Seed(int seed) {
@@ -37,6 +41,14 @@ RandomSource& GlobalRandom() {
 RandomSource& LooksRandom() {
     static RandomSource source;
     return source;
+}
+
+std::string NewGuid() {
+    static std::mt19937_64 bits(std::random_device{}());
+    const uint64_t high = bits();
+    const uint64_t low = bits();
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF,
+                       high & 0xFFFF, low >> 48, low & 0xFFFFFFFFFFFF);
 }
 
 }  // namespace tactics

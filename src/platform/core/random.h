@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tactics {
 
@@ -28,5 +29,8 @@ RandomSource& GlobalRandom();
 
 /// For everything that is only looks: shakes, particles, scrambled text.
 RandomSource& LooksRandom();
+
+/// A name that nothing else has, in the usual 36 characters. It draws from neither source.
+std::string NewGuid();
 
 }  // namespace tactics

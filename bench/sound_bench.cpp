@@ -1,0 +1,28 @@
+#include "budget.h"
+#include "frame/sound/sound_manager.h"
+#include "platform/audio/mixer.h"
+#include "support/sandbox.h"
+
+namespace tactics {
+namespace {
+
+BUDGETS(Sound) {
+    Sandbox sandbox(Sandbox::WithSample);
+    sandbox.Lua(R"(local audio = Game.CMgrAudio.Instance
+        audio:Init()
+        audio:AddCueSheet("ABOriginal/Sound/Sample.cues")
+        audio:PlayBGM("menu", 1, 0, true)
+        for i = 1, 4 do audio:PlayEffect("shot", 1, 0, true, 0, 0, "lane" .. i) end
+        for i = 1, 11 do audio:PlayFightLap("explosion", 1, 0, true) end)");
+    Mixer& mixer = Service<Mixer>();
+    SoundFrames second(kSampleRate);
+    const auto share = [&] { return 100 * CpuSeconds([&] { mixer.Pull(second); }); };
+    AtMost("16 voices, decoded and mixed", share(), 2, "% of real time");
+    CMgrAudio::SetSpeed(2);
+    AtMost("the same with 11 of them stretched", share(), 2, "% of real time");
+    // Runs the rings dry, too.
+    AtMost("allocations in the callback", CountAllocations([&] { mixer.Mix(second); }), 0, "");
+}
+
+}  // namespace
+}  // namespace tactics

@@ -1,0 +1,104 @@
+#include "frame/sound/sound_lane.h"
+
+#include <fmt/core.h>
+
+#include "frame/sound/sound_manager.h"
+#include "platform/scene/world.h"
+
+namespace tactics {
+
+AudioInfo::AudioInfo(AudioType type, const std::string& aid, SceneObject& parent) : _type(type) {
+    constexpr const char* kCategoryNames[] = {"", "BGM", "Effect", "Role", "Fight", "Plot"};
+    const std::string name = fmt::format("{}_{}", kCategoryNames[static_cast<int>(type)], aid);
+    CriAs = SceneObject::Create(name, parent)->AddComponent<CueSource>();
+    if (type == AudioType::Fight) {
+        _vpTimeStretch = VoicePool::Create(_poolId, 1, true);
+        CriAs->voicePool = _poolId;
+    }
+}
+
+bool AudioInfo::IsBusy() const {
+    const SoundStatus status = Status();
+    return status == SoundStatus::Preparing || status == SoundStatus::Playing;
+}
+
+void AudioInfo::Play(const Request& request) {
+    if (request.delayMilliseconds < 1) {
+        std::exchange(iep, nullptr).Stop();
+        if (ApplySettings(request)) {
+            CriAs->Play(request.cue);
+        }
+        return;
+    }
+    const auto& findHost = Service<DelayedSoundHost>().find;
+    if (const Handle<Component> host = findHost ? findHost() : nullptr) {
+        std::erase_if(delayedPlays_, [](const Routine& play) { return !play.IsRunning(); });
+        iep = host->StartRoutine(IePlay(request));
+        delayedPlays_.push_back(iep);
+    }
+}
+
+Routine AudioInfo::IePlay(Request request) {
+    if (!ApplySettings(request)) {
+        co_return;
+    }
+    co_await Seconds(request.delayMilliseconds / 1000);
+    if (CriAs) {
+        CriAs->Play(request.cue);
+    }
+}
+
+bool AudioInfo::ApplySettings(const Request& request) {
+    if (!CriAs || request.cue.empty()) {
+        return false;
+    }
+    _name = request.cue;
+    _volume = request.volume;
+    ApplyVolume();
+    CriAs->loop = request.loops;
+    CriAs->fadeInMilliseconds = request.fadeInMilliseconds;
+    CriAs->fadeOutMilliseconds = request.fadeOutMilliseconds;
+    return true;
+}
+
+void AudioInfo::Stop(bool cFade) {
+    if (CriAs && (cFade || !CriAs->IsFading())) {
+        CancelDelayedPlays();
+        CriAs->Stop();
+    }
+}
+
+void AudioInfo::CancelDelayedPlays() {
+    iep = nullptr;
+    for (const Routine& play : std::exchange(delayedPlays_, {})) {
+        play.Stop();
+    }
+}
+
+void AudioInfo::TogglePause() const {
+    if (CriAs) {
+        CriAs->SetPaused(!CriAs->IsPaused());
+    }
+}
+
+void AudioInfo::ApplyVolume() const {
+    if (CriAs) {
+        CriAs->SetVolume(_volume * CMgrAudio::Volume(_type) * CMgrAudio::MasterVolume());
+    }
+}
+
+void AudioInfo::SetSpeed(float speed) const {
+    if (CriAs) {
+        CriAs->SetTimeStretch(1 / speed);
+    }
+}
+
+void AudioInfo::Release() {
+    _vpTimeStretch = nullptr;
+    CancelDelayedPlays();
+    if (CriAs) {
+        CriAs->Owner().Destroy();
+    }
+}
+
+}  // namespace tactics

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/cue_source.h"
+#include "platform/audio/voice_pool.h"
+#include "platform/scene/scene_object.h"
+
+namespace tactics {
+
+/// Who waits out the lanes' delayed plays. A service; the battle stage fills it in.
+struct DelayedSoundHost {
+    /// With none the play is dropped, and when the host goes so do the plays that wait on it.
+    std::function<Handle<Component>()> find;
+};
+
+/// A sound lane: one source, found again by its category and its id.
+class AudioInfo : public Record {
+public:
+    enum class AudioType { None, BGM, Effect, Role, Fight, Plot };
+
+    struct Request {
+        std::string cue;
+        float volume;
+        float delayMilliseconds;  // of game time; below 1 it plays at once
+        bool loops;
+        int fadeInMilliseconds;
+        int fadeOutMilliseconds;
+    };
+
+    Handle<CueSource> CriAs;
+
+    AudioInfo(AudioType type, const std::string& aid, SceneObject& parent);
+
+    /// The cue of the last play.
+    const std::string& Name() const { return _name; }
+    /// A lane whose source is gone counts as stopped.
+    SoundStatus Status() const { return CriAs ? CriAs->Status() : SoundStatus::Stopped; }
+    bool IsBusy() const;
+
+    void Play(const Request& request);
+    /// Without `cFade`, a lane that is in the middle of a fade is left alone.
+    void Stop(bool cFade);
+    void TogglePause() const;
+    void ApplyVolume() const;
+    void SetSpeed(float speed) const;
+    /// Gives up its voices, its delayed plays and its object.
+    void Release();
+
+private:
+    static constexpr uint32_t _poolId = 10000;
+
+    bool ApplySettings(const Request& request);
+    Routine IePlay(Request request);
+    void CancelDelayedPlays();
+
+    AudioType _type;
+    Ref<VoicePool> _vpTimeStretch;
+    float _volume = 1;
+    std::string _name = "null";
+    Routine iep;                         // the latest delayed play
+    std::vector<Routine> delayedPlays_;  // all that may be waiting
+};
+
+}  // namespace tactics

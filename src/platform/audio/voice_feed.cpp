@@ -1,0 +1,123 @@
+#include "platform/audio/voice_feed.h"
+
+#include <soundtouch/SoundTouch.h>
+
+#include <algorithm>
+
+#include "platform/audio/sound_decoder.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+
+namespace tactics {
+namespace {
+
+constexpr size_t kPieceFrames = 1024;
+constexpr size_t kShortSoundFrames = 4 * kSampleRate;
+constexpr size_t kKeptFrames = 60 * kSampleRate;  // 23 MB
+
+}  // namespace
+
+void RecentSounds::Keep(Sound& sound, SoundFrames frames) {
+    if (!sound.decoded.expired()) {
+        return;
+    }
+    frames.shrink_to_fit();
+    frameCount_ += frames.size();
+    sound.decoded = sounds_.emplace_back(std::make_shared<const SoundFrames>(std::move(frames)));
+    while (frameCount_ > kKeptFrames) {
+        frameCount_ -= sounds_.front()->size();
+        sounds_.pop_front();
+    }
+}
+
+VoiceFeed::VoiceFeed(std::shared_ptr<Sound> sound, std::shared_ptr<Voice> voice)
+    : sound_(std::move(sound)), voice_(std::move(voice)) {}
+
+VoiceFeed::~VoiceFeed() = default;
+
+void VoiceFeed::Fill(RecentSounds& recent) {
+    try {
+        while (voice_->Room() > 0) {
+            if (writtenOfPiece_ < piece_.size()) {
+                const auto count =
+                    std::min<size_t>(piece_.size() - writtenOfPiece_, voice_->Room());
+                voice_->Write(std::span(piece_).subspan(writtenOfPiece_, count));
+                writtenOfPiece_ += count;
+            } else if (isLastPiece_) {
+                voice_->EndInput();
+                return;
+            } else {
+                MakePiece(recent);
+            }
+        }
+    } catch (const std::exception& error) {
+        LogError("the sound {} cannot be played: {}", sound_->file.path, error.what());
+        piece_.clear();
+        isLastPiece_ = true;
+        voice_->Fail();
+    }
+}
+
+void VoiceFeed::MakePiece(RecentSounds& recent) {
+    piece_.clear();
+    writtenOfPiece_ = 0;
+    if (!ReadPiece(recent)) {
+        if (position_ == 0) {
+            throw Error("it is empty");
+        }
+        decoded_.reset();
+        decoder_.reset();
+        position_ = 0;
+        isLastPiece_ = !voice_->Loops();
+    }
+    if (stretcher_ || voice_->Stretch() != 1) {
+        StretchPiece();
+    }
+}
+
+bool VoiceFeed::ReadPiece(RecentSounds& recent) {
+    if (!decoded_ && !decoder_ && !(decoded_ = sound_->decoded.lock())) {
+        decoder_ = std::make_unique<SoundDecoder>(sound_->file);
+    }
+    if (decoded_) {
+        const size_t count = std::min(decoded_->size() - position_, kPieceFrames);
+        piece_.assign(decoded_->data() + position_, decoded_->data() + position_ + count);
+        position_ += count;
+        return position_ < decoded_->size();
+    }
+    const bool hasMore = decoder_->Append(piece_);
+    position_ += piece_.size();
+    if (position_ > kShortSoundFrames) {
+        heardSoFar_ = SoundFrames();
+        return hasMore;
+    }
+    heardSoFar_.insert(heardSoFar_.end(), piece_.begin(), piece_.end());
+    if (!hasMore && position_ > 0) {
+        recent.Keep(*sound_, std::exchange(heardSoFar_, {}));
+    }
+    return hasMore;
+}
+
+void VoiceFeed::StretchPiece() {
+    if (!stretcher_) {
+        stretcher_ = std::make_unique<soundtouch::SoundTouch>();
+        stretcher_->setSampleRate(kSampleRate);
+        stretcher_->setChannels(2);
+        stretcher_->setSetting(SETTING_USE_QUICKSEEK, 1);
+        // The filter is for changes of pitch, and only costs time here.
+        stretcher_->setSetting(SETTING_USE_AA_FILTER, 0);
+    }
+    stretcher_->setTempo(1.0 / voice_->Stretch());
+    if (!piece_.empty()) {
+        stretcher_->putSamples(&piece_[0].x, piece_.size());
+    }
+    if (isLastPiece_) {
+        stretcher_->flush();
+    }
+    piece_.resize(stretcher_->numSamples());
+    if (!piece_.empty()) {
+        stretcher_->receiveSamples(&piece_[0].x, piece_.size());
+    }
+}
+
+}  // namespace tactics

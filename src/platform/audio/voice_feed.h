@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/audio/voice.h"
+
+namespace soundtouch {
+class SoundTouch;
+}
+
+namespace tactics {
+
+class SoundDecoder;
+
+/// Keeps the short sounds that were decoded last, up to a limit.
+class RecentSounds {
+public:
+    void Keep(Sound& sound, SoundFrames frames);
+
+private:
+    std::deque<std::shared_ptr<const SoundFrames>> sounds_;  // oldest first
+    size_t frameCount_ = 0;
+};
+
+/// The decoding thread's side of a voice: decodes, loops and stretches into its ring. A long sound
+/// streams; a short one is decoded while it first plays, and comes from memory after that.
+class VoiceFeed {
+public:
+    VoiceFeed(std::shared_ptr<Sound> sound, std::shared_ptr<Voice> voice);
+    ~VoiceFeed();
+
+    bool IsOver() const { return voice_->IsOver(); }
+    /// Tops the ring up. A bad file is logged, and fails the voice.
+    void Fill(RecentSounds& recent);
+
+private:
+    void MakePiece(RecentSounds& recent);
+    /// False when this was the end of the sound.
+    bool ReadPiece(RecentSounds& recent);
+    void StretchPiece();
+
+    std::shared_ptr<Sound> sound_;
+    std::shared_ptr<Voice> voice_;
+
+    // One pass through the sound reads from either.
+    std::shared_ptr<const SoundFrames> decoded_;
+    std::unique_ptr<SoundDecoder> decoder_;
+    size_t position_ = 0;
+    SoundFrames heardSoFar_;  // while the sound may still turn out to be short
+
+    std::unique_ptr<soundtouch::SoundTouch> stretcher_;
+    SoundFrames piece_;
+    size_t writtenOfPiece_ = 0;
+    bool isLastPiece_ = false;
+};
+
+}  // namespace tactics
