@@ -93,7 +93,8 @@ std::string ValueOf(const TypeInfo& type, const Manner& manner, int depth = 0) {
         case TypeKind::Ref:
             return Construction(*type.described, manner, depth);
         case TypeKind::Handle:
-            return fmt::format("({}({}))", manner.entity, Concrete(*type.described).QualifiedName());
+            return fmt::format("({}({}))", manner.entity,
+                               Concrete(*type.described).QualifiedName());
         case TypeKind::Optional:
             return ValueOf(*type.element, manner, depth);
         case TypeKind::List:
@@ -124,7 +125,8 @@ std::vector<std::string> StatementsFor(const ClassInfo& type, const Manner& mann
     const auto holder = [&](bool isStatic) { return isStatic ? type.QualifiedName() : "self"; };
     std::vector<std::string> calls;
     for (const MethodInfo& method : type.methods) {
-        const std::string callee = holder(method.isStatic) + (method.isStatic ? "." : ":") + method.name;
+        const std::string callee =
+            holder(method.isStatic) + (method.isStatic ? "." : ":") + method.name;
         for (const FunctionInfo& overload : method.overloads) {
             calls.push_back(fmt::format("{}({})", callee, ArgumentsOf(overload, manner)));
         }
@@ -135,7 +137,8 @@ std::vector<std::string> StatementsFor(const ClassInfo& type, const Manner& mann
     }
     std::vector<std::string> statements = calls;
     for (const FieldInfo& field : type.fields) {
-        const std::string place = fmt::format("{}[{}]", holder(field.isStatic), LuaLiteral(field.name));
+        const std::string place =
+            fmt::format("{}[{}]", holder(field.isStatic), LuaLiteral(field.name));
         statements.push_back(fmt::format("tostring({})", place));
         if (field.IsWritable()) {
             statements.push_back(fmt::format("{} = {}", place, ValueOf(*field.type, manner)));
@@ -199,16 +202,19 @@ TEST(Descriptions, NameOnlyDescribedTypesAndNoMemberTwice) {
         const auto check = [&](const std::string& member, const TypeInfo* used) {
             for (; used; used = used->element) {
                 const bool needsClass = used->described && !used->integer;
-                EXPECT_FALSE(needsClass && used->described->root.empty()) << type->name << "." << member;
+                EXPECT_FALSE(needsClass && used->described->root.empty())
+                    << type->name << "." << member;
             }
         };
         EXPECT_FALSE(type->base && type->base->root.empty()) << "the base of " << type->name;
         for (const FieldInfo& field : type->fields) {
             check(field.name, field.type);
-            EXPECT_TRUE(names.emplace(field.name, field.isStatic).second) << type->name << "." << field.name;
+            EXPECT_TRUE(names.emplace(field.name, field.isStatic).second)
+                << type->name << "." << field.name;
         }
         for (const MethodInfo& method : type->methods) {
-            EXPECT_TRUE(names.emplace(method.name, method.isStatic).second) << type->name << "." << method.name;
+            EXPECT_TRUE(names.emplace(method.name, method.isStatic).second)
+                << type->name << "." << method.name;
             for (const FunctionInfo& overload : method.overloads) {
                 check(method.name, overload.signature->result);
                 for (const Parameter& parameter : overload.signature->parameters) {
