@@ -58,15 +58,18 @@ void ObjectReader::Shape(const Json& description, SceneObject& object) {
             object.SetLocalEulerAngles(Read<Vector3>(value));
         } else if (key == "scale") {
             object.SetLocalScale(value.IsNumber() ? Vector3(value.Float()) : Read<Vector3>(value));
-        } else if (key != "template" && key != "components" && key != "children") {
+        } else if (key != "template" && key != "rect" && key != "components" && key != "children") {
             Warn(value, fmt::format("an object has no \"{}\"", key));
         }
     }
     // What came with a template is changed rather than added again.
     const size_t inheritedComponents = object.ComponentsInPlace().size();
     const int inheritedChildren = object.ChildCount();
+    if (const Json* rectangle = description.Find("rect")) {
+        AddComponent("RectTransform", *rectangle, object, inheritedComponents);
+    }
     for (const Json& component : description.ItemsOf("components")) {
-        AddComponent(component, object, inheritedComponents);
+        AddComponent(component["type"], component, object, inheritedComponents);
     }
     for (const Json& child : description.ItemsOf("children")) {
         const Json* name = inheritedChildren > 0 ? child.Find("name") : nullptr;
@@ -83,9 +86,8 @@ void ObjectReader::ReadLayer(const Json& layer, SceneObject& object) {
     object.SetLayer(number);
 }
 
-void ObjectReader::AddComponent(const Json& description, SceneObject& object,
+void ObjectReader::AddComponent(const Json& name, const Json& description, SceneObject& object,
                                 size_t inheritedCount) {
-    const Json& name = description["type"];
     const ClassInfo* type = FindClass(name.Text());
     if (!type || !type->makeComponent) {
         Warn(name, fmt::format("the unknown component \"{}\" is skipped", name.Text()));

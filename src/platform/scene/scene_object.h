@@ -76,6 +76,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(-1); }
+    /// For OnParentChanged: whether that change was asked to keep the world placement.
+    bool KeptWorldPlacement() const { return keptWorldPlacement_; }
+    /// Changes when an object anywhere below moves among its kin, or is marked as changed; for
+    /// whoever caches a walk of the tree.
+    uint32_t TreeVersion() const { return treeVersion_; }
+    void MarkTreeChanged();
 
     // Placement.
 
@@ -248,6 +254,8 @@ private:
     bool isActiveSelf_ = true;
     bool isActiveInHierarchy_ = false;
     bool isDying_ = false;
+    bool keptWorldPlacement_ = false;
+    uint32_t treeVersion_ = 0;
 
     Scene* scene_;
     SceneObject* parent_ = nullptr;

@@ -44,6 +44,7 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorldPlacement)
     if (keepWorldPlacement) {
         SetWorldPlacement(LocalToWorld(), Rotation(), parent.Get());
     }
+    keptWorldPlacement_ = keepWorldPlacement;
     Relink(parent.Get(), parent ? *parent->scene_ : *scene_);
 }
 
@@ -56,6 +57,7 @@ void SceneObject::MoveToScene(Scene& scene) {
 
 void SceneObject::Relink(SceneObject* parent, Scene& scene) {
     SceneObject* formerParent = parent_;
+    MarkTreeChanged();
     std::unique_ptr<SceneObject> self = Siblings().Remove(*this);
     parent_ = parent;
     if (&scene != scene_) {
@@ -66,6 +68,7 @@ void SceneObject::Relink(SceneObject* parent, Scene& scene) {
     }
     Siblings().Append(std::move(self));
     MarkMatrixStale();
+    MarkTreeChanged();
     if (parent != formerParent) {
         Notify(&Component::OnParentChanged);
     }
@@ -74,6 +77,12 @@ void SceneObject::Relink(SceneObject* parent, Scene& scene) {
         if (affected) {
             affected->Notify(&Component::OnChildrenChanged);
         }
+    }
+}
+
+void SceneObject::MarkTreeChanged() {
+    for (SceneObject* object = this; object; object = object->parent_) {
+        ++object->treeVersion_;
     }
 }
 
@@ -132,6 +141,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     }
     Siblings().Move(*this, index);
+    MarkTreeChanged();
     if (parent_) {
         parent_->Notify(&Component::OnChildrenChanged);
     }
