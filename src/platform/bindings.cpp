@@ -14,6 +14,7 @@ void DescribePlatform(Registry& registry) {
     DescribeDevice(registry);
     DescribeRender(registry);
     DescribeInput(registry);
+    DescribeUi(registry);
 }
 
 }  // namespace tactics

@@ -18,5 +18,6 @@ void DescribeAudio(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeInput(Registry& registry);
+void DescribeUi(Registry& registry);
 
 }  // namespace tactics

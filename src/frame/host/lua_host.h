@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/manager.h"
-#include "platform/assets/asset.h"
 #include "platform/core/list.h"
 #include "platform/script/lua_state.h"
+#include "platform/ui/text/font.h"
 
 namespace tactics {
 
@@ -24,7 +24,7 @@ public:
     /// Whether content comes from the configuration's test address.
     bool isLocalPatch = true;
     /// Offered to the scripts.
-    Array<Ref<Asset>> fonts;
+    Array<Ref<Font>> fonts;
 
     /// A file of the machine's own to run in place of the start module. Not for content to set.
     std::string startFile;

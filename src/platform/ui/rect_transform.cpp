@@ -152,7 +152,7 @@ Rect RectTransform::BoundsIn(const SceneObject& space) const {
     const Matrix toSpace = space.WorldToLocal() * Owner().LocalToWorld();
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 point = MultiplyPoint(toSpace, {rect_.Min() + rect_.Size() * corner, 0});
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -33,7 +33,7 @@ void Shadow::AddCopiesBehind(Geometry& mesh, std::span<const Vector2> directions
         throw Error("\"{}\" has too many vertices for another shadow or outline", Owner().Name());
     }
     // Each round leaves the original at the end and turns the one before into a copy.
-    for (const Vector2 direction : directions) {
+    for (const Vector2& direction : directions) {
         const size_t first = mesh.vertices.size() - vertexCount;
         for (size_t i = first; i < first + vertexCount; ++i) {
             mesh.vertices.push_back(mesh.vertices[i]);

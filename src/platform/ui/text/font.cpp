@@ -6,6 +6,7 @@
 #include <freetype/ftoutln.h>
 
 #include "platform/assets/package.h"
+#include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/core/log.h"
 
