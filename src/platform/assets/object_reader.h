@@ -26,7 +26,8 @@ private:
     Handle<SceneObject> MakeObject(const Json& description, Scene& scene, SceneObject* parent);
     void Shape(const Json& description, SceneObject& object);
     void ReadLayer(const Json& layer, SceneObject& object);
-    void AddComponent(const Json& name, const Json& description, SceneObject& object, size_t inheritedCount);
+    void AddComponent(const Json& name, const Json& description, SceneObject& object,
+                      size_t inheritedCount);
 
     AnyHandle FindEntity(const Json& reference, const ClassInfo& type) override;
     void OnUnknownKey(const Json::Member& member, const ClassInfo& type) override;

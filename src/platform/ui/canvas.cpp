@@ -42,7 +42,8 @@ Handle<Camera> Canvas::EventCamera() const {
     if (root.renderMode == RenderMode::Overlay) {
         return nullptr;
     }
-    return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera : Camera::Main();
+    return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera
+                                                                     : Camera::Main();
 }
 
 void Canvas::Fit() {
@@ -63,9 +64,10 @@ void Canvas::Fit() {
     Quaternion rotation;
     float scale = scaleFactor;
     if (camera) {
-        const float halfHeight = camera->orthographic
-            ? camera->orthographicSize
-            : planeDistance * std::tan(camera->fieldOfView * kRadiansPerDegree / 2);
+        const float halfHeight =
+            camera->orthographic
+                ? camera->orthographicSize
+                : planeDistance * std::tan(camera->fieldOfView * kRadiansPerDegree / 2);
         position = camera->Owner().Position() + camera->Owner().Forward() * planeDistance;
         rotation = camera->Owner().Rotation();
         scale = 2 * halfHeight / rectangle.Size().y;
@@ -107,9 +109,12 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     }
     const Vector2 ratio = screenSize / referenceResolution;
     switch (screenMatch) {
-        case ScreenMatch::Expand: return std::min(ratio.x, ratio.y);
-        case ScreenMatch::Shrink: return std::max(ratio.x, ratio.y);
-        default: return ratio.x * std::pow(ratio.y / ratio.x, Clamp01(matchWidthOrHeight));
+        case ScreenMatch::Expand:
+            return std::min(ratio.x, ratio.y);
+        case ScreenMatch::Shrink:
+            return std::max(ratio.x, ratio.y);
+        default:
+            return ratio.x * std::pow(ratio.y / ratio.x, Clamp01(matchWidthOrHeight));
     }
 }
 

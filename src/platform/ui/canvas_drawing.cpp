@@ -12,7 +12,8 @@ void Canvas::Gather() {
         return;
     }
     const Canvas& root = RootCanvas();
-    const bool isRescaled = Update(gatheredDensity_, {root.scaleFactor, root.referencePixelsPerUnit});
+    const bool isRescaled =
+        Update(gatheredDensity_, {root.scaleFactor, root.referencePixelsPerUnit});
     if (Update(gatheredVersion_, {Owner().TreeVersion()}) || isRescaled) {
         steps_.clear();
         groups_.clear();
@@ -61,7 +62,8 @@ void Canvas::Draw(DrawList& list) {
     const float outerAlpha = CanvasGroup::EffectOn(Owner().Parent().Get()).alpha;
     const auto alphaOf = [&](int group) { return group < 0 ? outerAlpha : groups_[group].alpha; };
     for (Group& entry : groups_) {
-        entry.alpha = Clamp01(entry.group->alpha) * (entry.group->ignoreParentGroups ? 1 : alphaOf(entry.parent));
+        entry.alpha = Clamp01(entry.group->alpha) *
+                      (entry.group->ignoreParentGroups ? 1 : alphaOf(entry.parent));
     }
     const Material& plain = *Material::BuiltIn(kUiShader);
     for (const Step& step : steps_) {
@@ -94,7 +96,8 @@ void Canvas::CollectGraphicsOn(const Ray& ray, std::vector<Handle<Graphic>>& fou
     for (const Step& step : steps_) {
         if (step.kind == Step::Kind::Draw) {
             auto& graphic = static_cast<Graphic&>(*step.component);
-            const RectTransform* rectangle = graphic.raycastTarget ? graphic.KnownRectangle() : nullptr;
+            const RectTransform* rectangle =
+                graphic.raycastTarget ? graphic.KnownRectangle() : nullptr;
             const auto local = rectangle ? rectangle->RayToLocal(ray) : std::nullopt;
             if (local && rectangle->GetRect().Contains(*local)) {
                 found.emplace_back(graphic);

@@ -18,13 +18,20 @@ struct AnchorPair {
 
 AnchorPair PairOf(Anchor anchor) {
     switch (anchor) {
-        case Anchor::Fill: return {{0, 0}, {1, 1}};
-        case Anchor::FillTop: return {{0, 1}, {1, 1}};
-        case Anchor::FillMiddle: return {{0, 0.5f}, {1, 0.5f}};
-        case Anchor::FillBottom: return {{0, 0}, {1, 0}};
-        case Anchor::FillLeft: return {{0, 0}, {0, 1}};
-        case Anchor::FillCenter: return {{0.5f, 0}, {0.5f, 1}};
-        case Anchor::FillRight: return {{1, 0}, {1, 1}};
+        case Anchor::Fill:
+            return {{0, 0}, {1, 1}};
+        case Anchor::FillTop:
+            return {{0, 1}, {1, 1}};
+        case Anchor::FillMiddle:
+            return {{0, 0.5f}, {1, 0.5f}};
+        case Anchor::FillBottom:
+            return {{0, 0}, {1, 0}};
+        case Anchor::FillLeft:
+            return {{0, 0}, {0, 1}};
+        case Anchor::FillCenter:
+            return {{0.5f, 0}, {0.5f, 1}};
+        case Anchor::FillRight:
+            return {{1, 0}, {1, 1}};
         default:
             const Vector2 point = FractionOf(static_cast<Alignment>(anchor));
             return {point, point};
@@ -49,7 +56,8 @@ void RectTransform::OnDisable() {
 void RectTransform::OnParentChanged() {
     if (Owner().KeptWorldPlacement() || WasMovedDirectly()) {
         const Rect parent = ParentRect();
-        const Vector2 point = parent.Min() + parent.Size() * glm::mix(anchorMin_, anchorMax_, pivot_);
+        const Vector2 point =
+            parent.Min() + parent.Size() * glm::mix(anchorMin_, anchorMax_, pivot_);
         PlaceAt(Vector2(Owner().LocalPosition()) - point);
     } else {
         Place();
@@ -179,7 +187,8 @@ std::optional<Vector2> RectTransform::RayToLocal(const Ray& ray) const {
     return Vector2(glm::dot(offset, across), glm::dot(ray.direction, turned)) / determinant;
 }
 
-std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screen, const Handle<Camera>& camera) const {
+std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screen,
+                                                    const Handle<Camera>& camera) const {
     return RayToLocal(ScreenRay(screen, camera));
 }
 

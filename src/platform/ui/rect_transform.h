@@ -13,15 +13,39 @@ constexpr int kHorizontal = 0;
 constexpr int kVertical = 1;
 
 /// One of nine places in a rectangle.
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class Alignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 /// From (0, 0), the bottom left corner, to (1, 1).
 Vector2 FractionOf(Alignment alignment);
 
 /// The usual anchors, each with the pivot that suits it. The first nine are those of Alignment.
 enum class Anchor {
-    TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-    Fill, FillTop, FillMiddle, FillBottom, FillLeft, FillCenter, FillRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Fill,
+    FillTop,
+    FillMiddle,
+    FillBottom,
+    FillLeft,
+    FillCenter,
+    FillRight,
 };
 
 /// Gives an object a rectangle around its origin, tied to its parent's rectangle by two anchors.

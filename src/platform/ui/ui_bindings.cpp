@@ -9,20 +9,38 @@ namespace {
 
 void DescribeRectangles(Registry& registry) {
     using enum Anchor;
-    registry.Enum<Anchor>("Anchor", {{"TopLeft", TopLeft}, {"Top", Top}, {"TopRight", TopRight}, {"Left", Left},
-        {"Center", Center}, {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight},
-        {"Fill", Fill}, {"FillTop", FillTop}, {"FillMiddle", FillMiddle}, {"FillBottom", FillBottom},
-        {"FillLeft", FillLeft}, {"FillCenter", FillCenter}, {"FillRight", FillRight}});
-    registry.Enum<Alignment>("Alignment", {{"TopLeft", Alignment::TopLeft}, {"Top", Alignment::Top},
-        {"TopRight", Alignment::TopRight}, {"Left", Alignment::Left}, {"Center", Alignment::Center},
-        {"Right", Alignment::Right}, {"BottomLeft", Alignment::BottomLeft}, {"Bottom", Alignment::Bottom},
-        {"BottomRight", Alignment::BottomRight}});
+    registry.Enum<Anchor>("Anchor", {{"TopLeft", TopLeft},
+                                     {"Top", Top},
+                                     {"TopRight", TopRight},
+                                     {"Left", Left},
+                                     {"Center", Center},
+                                     {"Right", Right},
+                                     {"BottomLeft", BottomLeft},
+                                     {"Bottom", Bottom},
+                                     {"BottomRight", BottomRight},
+                                     {"Fill", Fill},
+                                     {"FillTop", FillTop},
+                                     {"FillMiddle", FillMiddle},
+                                     {"FillBottom", FillBottom},
+                                     {"FillLeft", FillLeft},
+                                     {"FillCenter", FillCenter},
+                                     {"FillRight", FillRight}});
+    registry.Enum<Alignment>("Alignment", {{"TopLeft", Alignment::TopLeft},
+                                           {"Top", Alignment::Top},
+                                           {"TopRight", Alignment::TopRight},
+                                           {"Left", Alignment::Left},
+                                           {"Center", Alignment::Center},
+                                           {"Right", Alignment::Right},
+                                           {"BottomLeft", Alignment::BottomLeft},
+                                           {"Bottom", Alignment::Bottom},
+                                           {"BottomRight", Alignment::BottomRight}});
     registry.Component<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Field("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Field("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
         .Field("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
-        .Field("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Field("anchoredPosition", &RectTransform::AnchoredPosition,
+               &RectTransform::SetAnchoredPosition)
         .Property("at", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
         .Property("anchor", &RectTransform::GetAnchor, &RectTransform::SetAnchor)
         .Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
@@ -32,13 +50,16 @@ void DescribeRectangles(Registry& registry) {
         .Method("BoundsIn", &RectTransform::BoundsIn)
         .Method("ScreenToLocal", &RectTransform::ScreenToLocal)
         .Method("ContainsScreenPoint", &RectTransform::ContainsScreenPoint);
-    registry.Class<UiComponent, Component>("UiComponent").Property("rectTransform", &UiComponent::Rectangle);
+    registry.Class<UiComponent, Component>("UiComponent")
+        .Property("rectTransform", &UiComponent::Rectangle);
 }
 
 }  // namespace
 
 void DescribeUiCanvases(Registry& registry) {
-    registry.Enum<RenderMode>("RenderMode", {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
+    registry.Enum<RenderMode>("RenderMode", {{"Overlay", RenderMode::Overlay},
+                                             {"Camera", RenderMode::Camera},
+                                             {"World", RenderMode::World}});
     registry.Component<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
@@ -52,8 +73,13 @@ void DescribeUiCanvases(Registry& registry) {
         .Property("isRoot", &Canvas::IsRoot)
         .Property("eventCamera", &Canvas::EventCamera)
         .StaticMethod("RefreshAll", [] { Service<UiSystem>().Refresh(); });
-    registry.Enum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-    registry.Enum<ScreenMatch>("ScreenMatch", {{"MatchWidthOrHeight", ScreenMatch::MatchWidthOrHeight}, {"Expand", ScreenMatch::Expand}, {"Shrink", ScreenMatch::Shrink}});
+    registry.Enum<ScaleMode>("ScaleMode",
+                             {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    registry.Enum<ScreenMatch>("ScreenMatch",
+                               {{"MatchWidthOrHeight", ScreenMatch::MatchWidthOrHeight},
+                                {"Expand", ScreenMatch::Expand},
+                                {"Shrink", ScreenMatch::Shrink}});
     registry.Component<CanvasScaler>("CanvasScaler")
         .Field("scaleMode", &CanvasScaler::scaleMode)
         .Field("scaleFactor", &CanvasScaler::scaleFactor)

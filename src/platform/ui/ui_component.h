@@ -52,7 +52,8 @@ private:
 template <class T>
 T* FindRunning(const SceneObject& object) {
     for (const auto& component : object.ComponentsInPlace()) {
-        if (T* match = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+        if (T* match =
+                component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
             return match;
         }
     }

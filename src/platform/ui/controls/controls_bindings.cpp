@@ -5,7 +5,9 @@
 namespace tactics {
 
 void DescribeUiControls(Registry& registry) {
-    registry.Enum<Transition>("Transition", {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
+    registry.Enum<Transition>("Transition", {{"None", Transition::None},
+                                             {"ColorTint", Transition::ColorTint},
+                                             {"SpriteSwap", Transition::SpriteSwap}});
     registry.Component<Selectable, UiComponent>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)

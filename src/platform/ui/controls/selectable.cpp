@@ -26,8 +26,12 @@ void Selectable::OnRefresh() {
     if (transition == Transition::None || !targetGraphic) {
         return;
     }
-    const auto byState = [this](const auto& normal, const auto& highlighted, const auto& pressed, const auto& disabled) {
-        return !IsInteractable() ? disabled : isPressed_ ? pressed : isPointedAt_ ? highlighted : normal;
+    const auto byState = [this](const auto& normal, const auto& highlighted, const auto& pressed,
+                                const auto& disabled) {
+        return !IsInteractable() ? disabled
+               : isPressed_      ? pressed
+               : isPointedAt_    ? highlighted
+                                 : normal;
     };
     if (transition == Transition::SpriteSwap) {
         ShowSprite(byState(Ref<Sprite>(), highlightedSprite, pressedSprite, disabledSprite));
@@ -43,7 +47,8 @@ void Selectable::FadeTo(Color color) {
         fadeStartTime_ = Time::Real();
     }
     const float elapsed = Time::Real() - fadeStartTime_;
-    targetGraphic->tint = elapsed < fadeDuration ? Lerp(fadeStart_, color, elapsed / fadeDuration) : color;
+    targetGraphic->tint =
+        elapsed < fadeDuration ? Lerp(fadeStart_, color, elapsed / fadeDuration) : color;
 }
 
 void Selectable::ShowSprite(const Ref<Sprite>& sprite) {

@@ -10,8 +10,12 @@ namespace tactics {
 enum class Transition { None, ColorTint, SpriteSwap };
 
 /// A control: shows on its target graphic whether it is pointed at, pressed or switched off.
-class Selectable : public UiComponent, public PointerEnterHandler, public PointerExitHandler,
-                   public PointerDownHandler, public PointerUpHandler, public SelectionHandler {
+class Selectable : public UiComponent,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public SelectionHandler {
 public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;

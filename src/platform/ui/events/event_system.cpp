@@ -21,9 +21,11 @@ Handle<SceneObject> NearestWith(Handle<SceneObject> object) {
 }
 
 template <class Handler, class... Params, class... Args>
-void Send(Handle<SceneObject> object, void (Handler::*handle)(Params...), const Args&... arguments) {
+void Send(Handle<SceneObject> object, void (Handler::*handle)(Params...),
+          const Args&... arguments) {
     if (object) {
-        ForEachRunning<Handler>(*object, [&](Handler& handler) { Guarded([&] { (handler.*handle)(arguments...); }); });
+        ForEachRunning<Handler>(
+            *object, [&](Handler& handler) { Guarded([&] { (handler.*handle)(arguments...); }); });
     }
 }
 
@@ -183,7 +185,8 @@ void EventSystem::Press(Pointer& pointer) {
     event.delta = Vector2(0);
     event.pressed = event.hit;
     while (event.pressed && !FindRunning<PointerDownHandler>(*event.pressed) &&
-           !FindRunning<PointerClickHandler>(*event.pressed) && !FindRunning<PointerUpHandler>(*event.pressed)) {
+           !FindRunning<PointerClickHandler>(*event.pressed) &&
+           !FindRunning<PointerUpHandler>(*event.pressed)) {
         event.pressed = event.pressed->Parent();
     }
     event.dragged = NearestWith<DragHandler>(event.hit);
@@ -215,7 +218,8 @@ void EventSystem::Release(Pointer& pointer) {
         return;
     }
     PointerEvent& event = pointer.event;
-    const bool isClick = pointer.mayClick && event.pressed && NearestWith<PointerClickHandler>(event.hit) == event.pressed;
+    const bool isClick = pointer.mayClick && event.pressed &&
+                         NearestWith<PointerClickHandler>(event.hit) == event.pressed;
     Send(event.pressed, &PointerUpHandler::OnPointerUp, event);
     if (isClick) {
         Send(event.pressed, &PointerClickHandler::OnPointerClick, event);
@@ -237,8 +241,9 @@ void EventSystem::SetSelected(Handle<SceneObject> object) {
 }
 
 bool EventSystem::IsPointerOverUi() const {
-    return !mouse_.front().entered.empty() ||
-           std::ranges::any_of(fingers_, [](const auto& finger) { return !finger.second.entered.empty(); });
+    return !mouse_.front().entered.empty() || std::ranges::any_of(fingers_, [](const auto& finger) {
+        return !finger.second.entered.empty();
+    });
 }
 
 }  // namespace tactics

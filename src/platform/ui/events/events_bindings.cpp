@@ -50,7 +50,9 @@ void DescribeUiEvents(Registry& registry) {
         .Field("pressed", &PointerEvent::pressed)
         .Field("dragged", &PointerEvent::dragged)
         .Field("camera", &PointerEvent::camera);
-    registry.Value<UiHit>("UiHit").Field("sceneObject", &UiHit::sceneObject).Field("camera", &UiHit::camera);
+    registry.Value<UiHit>("UiHit")
+        .Field("sceneObject", &UiHit::sceneObject)
+        .Field("camera", &UiHit::camera);
     registry.Component<GraphicRaycaster>("GraphicRaycaster")
         .Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
     registry.Component<EventSystem>("EventSystem")

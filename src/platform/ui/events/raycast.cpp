@@ -11,7 +11,8 @@
 namespace tactics {
 namespace {
 
-bool PassesFilters(const SceneObject& hit, const Canvas& canvas, Vector2 screen, const Handle<Camera>& camera) {
+bool PassesFilters(const SceneObject& hit, const Canvas& canvas, Vector2 screen,
+                   const Handle<Camera>& camera) {
     bool passes = CanvasGroup::EffectOn(&hit).blocksRaycasts;
     for (const SceneObject* object = &hit; object && passes; object = object->Parent().Get()) {
         ForEachRunning<RaycastFilter>(*object, [&](RaycastFilter& filter) {
@@ -62,8 +63,10 @@ std::vector<UiHit> RaycastUi(Vector2 screen) {
         graphics.clear();
         canvas.CollectGraphicsOn(ray, graphics);
         for (const Handle<Graphic>& graphic : graphics) {
-            if (graphic && IsWithinReach(graphic->Owner(), ray) && PassesFilters(graphic->Owner(), canvas, screen, camera)) {
-                ranked.emplace(Rank(RankOf(camera), order.sortingLayer, order.sortingOrder, nearness, ranked.size()),
+            if (graphic && IsWithinReach(graphic->Owner(), ray) &&
+                PassesFilters(graphic->Owner(), canvas, screen, camera)) {
+                ranked.emplace(Rank(RankOf(camera), order.sortingLayer, order.sortingOrder,
+                                    nearness, ranked.size()),
                                UiHit{graphic->Owner(), camera});
             }
         }

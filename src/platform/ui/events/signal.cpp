@@ -24,7 +24,8 @@ void TemplateCall::Run(std::span<const Json> values) const {
             return;
         }
     }
-    LogWarning("nothing on \"{}\" has the method \"{}\" that a listener names", target->Name(), name);
+    LogWarning("nothing on \"{}\" has the method \"{}\" that a listener names", target->Name(),
+               name);
 }
 
 }  // namespace tactics

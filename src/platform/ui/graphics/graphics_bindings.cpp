@@ -10,15 +10,23 @@ namespace tactics {
 namespace {
 
 void DescribeImages(Registry& registry) {
-    registry.Enum<ImageMode>("ImageMode", {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}});
-    registry.Enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}});
-    registry.Enum<FillOrigin>("FillOrigin", {{"Left", FillOrigin::Left}, {"Right", FillOrigin::Right}, {"Bottom", FillOrigin::Bottom}, {"Top", FillOrigin::Top}});
+    registry.Enum<ImageMode>("ImageMode", {{"Simple", ImageMode::Simple},
+                                           {"Sliced", ImageMode::Sliced},
+                                           {"Filled", ImageMode::Filled}});
+    registry.Enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                             {"Vertical", FillMethod::Vertical},
+                                             {"Radial", FillMethod::Radial}});
+    registry.Enum<FillOrigin>("FillOrigin", {{"Left", FillOrigin::Left},
+                                             {"Right", FillOrigin::Right},
+                                             {"Bottom", FillOrigin::Bottom},
+                                             {"Top", FillOrigin::Top}});
     registry.Component<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
         .Field("mode", &Image::mode)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillAmount", [](Image& self) { return self.fillAmount; }, &Image::SetFillAmount)
+        .Field(
+            "fillAmount", [](Image& self) { return self.fillAmount; }, &Image::SetFillAmount)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillCenter", &Image::fillCenter)
         .Field("preserveAspect", &Image::preserveAspect)
@@ -34,8 +42,9 @@ void DescribeTexts(Registry& registry) {
         AddAssetType(extension, ClassOf<Font>(), &Font::Load);
     }
     registry.Component<Text, Graphic>("Text")
-        .Field("text", [](Text& self) { return OptionalText(self.text); },
-               [](Text& self, OptionalText text) { self.text = std::move(text).value_or(""); })
+        .Field(
+            "text", [](Text& self) { return OptionalText(self.text); },
+            [](Text& self, OptionalText text) { self.text = std::move(text).value_or(""); })
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("bold", &Text::bold)
@@ -65,7 +74,8 @@ void DescribeUiGraphics(Registry& registry) {
     DescribeTexts(registry);
     registry.Component<Mask, UiComponent>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     registry.Component<RectMask, UiComponent>("RectMask");
-    registry.Class<MeshEffect, UiComponent>("MeshEffect").Property("graphic", &MeshEffect::GetGraphic);
+    registry.Class<MeshEffect, UiComponent>("MeshEffect")
+        .Property("graphic", &MeshEffect::GetGraphic);
     registry.Component<Shadow, MeshEffect>("Shadow")
         .Field("effectColor", &Shadow::effectColor)
         .Field("effectDistance", &Shadow::effectDistance)

@@ -17,7 +17,8 @@ Rect PartOf(Rect whole, Vector2 from, Vector2 to) {
 void Image::OnRefresh() {
     Graphic::OnRefresh();
     if (seen_ != *this) {
-        if (seen_.sprite != sprite || seen_.overrideSprite != overrideSprite || seen_.mode != mode) {
+        if (seen_.sprite != sprite || seen_.overrideSprite != overrideSprite ||
+            seen_.mode != mode) {
             MarkLayoutDirty(Owner());
         }
         seen_ = *this;
@@ -68,7 +69,8 @@ void Image::OnPopulateMesh(Geometry& mesh) {
     } else if (mode != ImageMode::Filled || fillAmount >= 1) {
         mesh.AddQuad(ShownArea(), uv, Color32::From(color));
     } else if (fillAmount > 0) {
-        fillMethod == FillMethod::Radial ? AddFan(mesh, ShownArea(), uv) : AddBar(mesh, ShownArea(), uv);
+        fillMethod == FillMethod::Radial ? AddFan(mesh, ShownArea(), uv)
+                                         : AddBar(mesh, ShownArea(), uv);
     }
 }
 
@@ -85,7 +87,8 @@ void Image::AddSlices(Geometry& mesh, const Sprite& shown) const {
         for (int y = 0; y < 3; ++y) {
             const Rect slice = PartOf(area, {cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
             if (slice.width > 0 && slice.height > 0 && (fillCenter || x != 1 || y != 1)) {
-                const Rect uv = PartOf(shown.Uv(), {uvCuts[x].x, uvCuts[y].y}, {uvCuts[x + 1].x, uvCuts[y + 1].y});
+                const Rect uv = PartOf(shown.Uv(), {uvCuts[x].x, uvCuts[y].y},
+                                       {uvCuts[x + 1].x, uvCuts[y + 1].y});
                 mesh.AddQuad(slice, uv, Color32::From(color));
             }
         }
@@ -106,11 +109,14 @@ void Image::AddBar(Geometry& mesh, Rect area, Rect uv) const {
 
 void Image::AddFan(Geometry& mesh, Rect area, Rect uv) const {
     const auto addVertex = [&](Vector2 at) {
-        mesh.vertices.push_back({{area.Min() + area.Size() * at, 0}, Color32::From(color), uv.Min() + uv.Size() * at});
+        mesh.vertices.push_back(
+            {{area.Min() + area.Size() * at, 0}, Color32::From(color), uv.Min() + uv.Size() * at});
     };
     // Angles count in eighths of a turn, so that every corner falls on a whole number.
-    const float start = fillOrigin == FillOrigin::Right ? 0 : fillOrigin == FillOrigin::Top ? 2
-                      : fillOrigin == FillOrigin::Bottom ? 6 : 4;
+    const float start = fillOrigin == FillOrigin::Right    ? 0
+                        : fillOrigin == FillOrigin::Top    ? 2
+                        : fillOrigin == FillOrigin::Bottom ? 6
+                                                           : 4;
     const float sweep = fillAmount * 8;
     addVertex(Vector2(0.5f));
     for (uint32_t i = 0; static_cast<float>(i) < sweep + 1; ++i) {

@@ -32,7 +32,9 @@ LayoutSizes MeasureLayout(const SceneObject& object, int axis) {
                  std::max(sizes.flexible, wish.flexible)};
     });
     if (const auto* element = FindRunning<LayoutElement>(object)) {
-        const auto overrule = [axis](float& size, Vector2 wish) { size = wish[axis] >= 0 ? wish[axis] : size; };
+        const auto overrule = [axis](float& size, Vector2 wish) {
+            size = wish[axis] >= 0 ? wish[axis] : size;
+        };
         overrule(sizes.min, element->minSize);
         overrule(sizes.preferred, element->preferredSize);
         overrule(sizes.flexible, element->flexibleSize);

@@ -11,7 +11,9 @@ void DescribeUiLayout(Registry& registry) {
         .Field("preferredSize", &LayoutElement::preferredSize)
         .Field("flexibleSize", &LayoutElement::flexibleSize)
         .Field("ignoreLayout", &LayoutElement::ignoreLayout);
-    registry.Enum<FitMode>("FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
+    registry.Enum<FitMode>("FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                       {"MinSize", FitMode::MinSize},
+                                       {"PreferredSize", FitMode::PreferredSize}});
     registry.Component<ContentSizeFitter, UiComponent>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);

@@ -19,7 +19,8 @@ void LayoutGroup::OnChildrenChanged() {
 std::vector<Handle<RectTransform>> LayoutGroup::Members() const {
     std::vector<Handle<RectTransform>> members;
     for (const auto& child : Owner().ChildrenInPlace()) {
-        RectTransform* rectangle = child->IsActiveSelf() ? child->FindComponent<RectTransform>() : nullptr;
+        RectTransform* rectangle =
+            child->IsActiveSelf() ? child->FindComponent<RectTransform>() : nullptr;
         const auto* element = FindRunning<LayoutElement>(*child);
         if (rectangle && !(element && element->ignoreLayout)) {
             members.emplace_back(rectangle);
@@ -43,11 +44,13 @@ void LayoutGroup::PlaceMember(RectTransform& member, int axis, float offset, flo
     member.SetAnchoredPosition(position);
 }
 
-std::vector<LayoutSizes> LineLayoutGroup::Wishes(const std::vector<Handle<RectTransform>>& members, int axis) const {
+std::vector<LayoutSizes> LineLayoutGroup::Wishes(const std::vector<Handle<RectTransform>>& members,
+                                                 int axis) const {
     std::vector<LayoutSizes> wishes;
     for (const Handle<RectTransform>& member : members) {
         const float own = member->SizeDelta()[axis];
-        LayoutSizes wish = Controls(axis) ? MeasureLayout(member->Owner(), axis) : LayoutSizes{own, own, 0};
+        LayoutSizes wish =
+            Controls(axis) ? MeasureLayout(member->Owner(), axis) : LayoutSizes{own, own, 0};
         if (axis == kHorizontal ? childForceExpandWidth : childForceExpandHeight) {
             wish.flexible = std::max(wish.flexible, 1.0f);
         }
@@ -58,11 +61,13 @@ std::vector<LayoutSizes> LineLayoutGroup::Wishes(const std::vector<Handle<RectTr
 
 LayoutSizes LineLayoutGroup::Total(const std::vector<LayoutSizes>& wishes, int axis) const {
     const bool isAlong = axis == lineAxis_;
-    const float gaps = isAlong && !wishes.empty() ? spacing * static_cast<float>(wishes.size() - 1) : 0;
+    const float gaps =
+        isAlong && !wishes.empty() ? spacing * static_cast<float>(wishes.size() - 1) : 0;
     const auto join = [isAlong](float a, float b) { return isAlong ? a + b : std::max(a, b); };
     LayoutSizes total{gaps, gaps, 0};
     for (const LayoutSizes& wish : wishes) {
-        total = {join(total.min, wish.min), join(total.preferred, wish.preferred), join(total.flexible, wish.flexible)};
+        total = {join(total.min, wish.min), join(total.preferred, wish.preferred),
+                 join(total.flexible, wish.flexible)};
     }
     return total;
 }
@@ -103,7 +108,9 @@ glm::ivec2 GridLayoutGroup::Shape(int count) const {
         return {linesOf(rows), std::min(rows, count)};
     }
     const float fitting = (Room(kHorizontal) + spacing.x + 1e-3f) / (cellSize.x + spacing.x);
-    const int across = columns > 0 ? columns : fitting >= 1 ? static_cast<int>(std::min(fitting, 1e6f)) : 1;
+    const int across = columns > 0    ? columns
+                       : fitting >= 1 ? static_cast<int>(std::min(fitting, 1e6f))
+                                      : 1;
     return {std::min(across, count), linesOf(across)};
 }
 
@@ -124,7 +131,8 @@ void GridLayoutGroup::Arrange(int axis) {
     const glm::ivec2 shape = Shape(count);
     const float start = (Room(axis) - Span(shape[axis], axis)) * LeadingShare(axis);
     for (int i = 0; i < count; ++i) {
-        const Vector2 cell = rows > 0 ? Vector2(i / shape.y, i % shape.y) : Vector2(i % shape.x, i / shape.x);
+        const Vector2 cell =
+            rows > 0 ? Vector2(i / shape.y, i % shape.y) : Vector2(i % shape.x, i / shape.x);
         PlaceMember(*members[i], axis, start + (cell * (cellSize + spacing))[axis], cellSize[axis]);
     }
 }

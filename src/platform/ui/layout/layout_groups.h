@@ -61,7 +61,9 @@ struct GroupSettings {
 };
 
 /// Places the active children of its object that have a rectangle.
-class LayoutGroup : public LayoutComponent<GroupSettings>, public LayoutSource, public LayoutController {
+class LayoutGroup : public LayoutComponent<GroupSettings>,
+                    public LayoutSource,
+                    public LayoutController {
 public:
     void OnChildrenChanged() override;
     bool ArrangesChildren() const override { return true; }
@@ -99,8 +101,11 @@ protected:
     explicit LineLayoutGroup(int axis) : lineAxis_(axis) {}
 
 private:
-    bool Controls(int axis) const { return axis == kHorizontal ? childControlWidth : childControlHeight; }
-    std::vector<LayoutSizes> Wishes(const std::vector<Handle<RectTransform>>& members, int axis) const;
+    bool Controls(int axis) const {
+        return axis == kHorizontal ? childControlWidth : childControlHeight;
+    }
+    std::vector<LayoutSizes> Wishes(const std::vector<Handle<RectTransform>>& members,
+                                    int axis) const;
     LayoutSizes Total(const std::vector<LayoutSizes>& wishes, int axis) const;
 
     int lineAxis_;

@@ -1,9 +1,9 @@
 #include "platform/ui/text/font.h"
 
-#include <ft2build.h>
-#include <hb.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <ft2build.h>
+#include <hb.h>
 
 #include "platform/assets/package.h"
 #include "platform/core/error.h"
@@ -21,8 +21,10 @@ struct DefaultFont {
         try {
             font = font ? font : New<Font>(ReadFile(kSystemFont));
         } catch (const Error& error) {
-            LogError("there is no default font ({}): install fonts-wqy-microhei, or put one in the "
-                     "package as Resources/Fonts/Default.ttf", error.what());
+            LogError(
+                "there is no default font ({}): install fonts-wqy-microhei, or put one in the "
+                "package as Resources/Fonts/Default.ttf",
+                error.what());
         }
     }
 
@@ -103,7 +105,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::span<const uint32_t> characters)
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), face_->Ems(places[i].x_advance),
+        glyphs.push_back({infos[i].codepoint,
+                          static_cast<int>(infos[i].cluster),
+                          face_->Ems(places[i].x_advance),
                           {face_->Ems(places[i].x_offset), face_->Ems(places[i].y_offset)}});
     }
     return glyphs;
@@ -125,7 +129,8 @@ Font::Bitmap Font::Rasterize(uint32_t glyph, int pixelSize, bool isBold) const {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || !slot->bitmap.buffer) {
         return {};
     }
-    Bitmap bitmap{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows), {}, {}};
+    Bitmap bitmap{
+        static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows), {}, {}};
     bitmap.bearing = Vector2(slot->bitmap_left, slot->bitmap_top - bitmap.height);
     for (ptrdiff_t row = 0; row < bitmap.height; ++row) {
         const uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;

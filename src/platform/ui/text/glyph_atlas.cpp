@@ -2,8 +2,10 @@
 
 namespace tactics {
 
-const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, uint32_t glyph, int pixelSize, bool isBold) {
-    const uint64_t key = uint64_t{font.Id()} << 32 | glyph << 9 | static_cast<uint32_t>(pixelSize) << 1 | isBold;
+const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, uint32_t glyph, int pixelSize,
+                                          bool isBold) {
+    const uint64_t key =
+        uint64_t{font.Id()} << 32 | glyph << 9 | static_cast<uint32_t>(pixelSize) << 1 | isBold;
     if (const auto known = entries_.find(key); known != entries_.end()) {
         return &known->second;
     }
@@ -28,7 +30,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, uint32_t glyph, int 
     const Vector4 uv = Vector4(shelfX_, shelfY_, width, height) / static_cast<float>(side);
     shelfX_ += width;
     shelfHeight_ = std::max(shelfHeight_, height);
-    return &(entries_[key] = {{bitmap.bearing.x - 1, bitmap.bearing.y - 1, size.x, size.y}, {uv.x, uv.y, uv.z, uv.w}});
+    return &(entries_[key] = {{bitmap.bearing.x - 1, bitmap.bearing.y - 1, size.x, size.y},
+                              {uv.x, uv.y, uv.z, uv.w}});
 }
 
 void GlyphAtlas::TurnPage(bool larger) {

@@ -8,11 +8,11 @@ namespace {
 constexpr size_t kLongestTag = 32;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "000000"}, {"white", "ffffff"}, {"grey", "808080"}, {"gray", "808080"},
-    {"silver", "c0c0c0"}, {"red", "ff0000"}, {"maroon", "800000"}, {"brown", "a52a2a"},
-    {"orange", "ffa500"}, {"yellow", "ffff00"}, {"olive", "808000"}, {"lime", "00ff00"},
-    {"green", "008000"}, {"teal", "008080"}, {"cyan", "00ffff"}, {"aqua", "00ffff"},
-    {"blue", "0000ff"}, {"navy", "000080"}, {"purple", "800080"}, {"magenta", "ff00ff"},
+    {"black", "000000"},  {"white", "ffffff"},  {"grey", "808080"},   {"gray", "808080"},
+    {"silver", "c0c0c0"}, {"red", "ff0000"},    {"maroon", "800000"}, {"brown", "a52a2a"},
+    {"orange", "ffa500"}, {"yellow", "ffff00"}, {"olive", "808000"},  {"lime", "00ff00"},
+    {"green", "008000"},  {"teal", "008080"},   {"cyan", "00ffff"},   {"aqua", "00ffff"},
+    {"blue", "0000ff"},   {"navy", "000080"},   {"purple", "800080"}, {"magenta", "ff00ff"},
 };
 
 struct Tag {
@@ -88,14 +88,16 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
             return Color::FromHex(hex);
         }
     }
-    if (!lower.starts_with('#') || lower.find_first_not_of("0123456789abcdef", 1) != std::string::npos) {
+    if (!lower.starts_with('#') ||
+        lower.find_first_not_of("0123456789abcdef", 1) != std::string::npos) {
         return std::nullopt;
     }
     std::string digits;
     for (const char digit : lower.substr(1)) {
         digits.append(lower.size() <= 5 ? 2 : 1, digit);
     }
-    return digits.size() == 6 || digits.size() == 8 ? std::optional(Color::FromHex(digits)) : std::nullopt;
+    return digits.size() == 6 || digits.size() == 8 ? std::optional(Color::FromHex(digits))
+                                                    : std::nullopt;
 }
 
 std::vector<Letter> ReadLetters(std::string_view text, const LetterStyle& plain, bool hasTags) {

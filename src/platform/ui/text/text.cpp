@@ -23,7 +23,8 @@ void Text::Reshape() {
         shaped_ = static_cast<TextContent&>(*this);
         ++Service<UiSystem>().counts.shapedTexts;
         const auto size = static_cast<float>(std::max(fontSize, 1));
-        layout_.Shape(ReadLetters(text, {size, bold, italic}, richText), font ? font : Font::Default(), size);
+        layout_.Shape(ReadLetters(text, {size, bold, italic}, richText),
+                      font ? font : Font::Default(), size);
     }
     if (Update<TextFlowSettings>(seenFlow_, *this) || isNew) {
         lines_.clear();
@@ -64,7 +65,8 @@ size_t Text::ShownLineCount() const {
 Vector2 Text::PenOf(const TextLayout::Line& line, size_t shownLines) const {
     const Rect area = Rectangle().GetRect();
     const Vector2 size(line.width, lines_[shownLines - 1].bottom);
-    return area.Min() + (area.Size() - size) * FractionOf(alignment) + Vector2(0, size.y - line.baseline);
+    return area.Min() + (area.Size() - size) * FractionOf(alignment) +
+           Vector2(0, size.y - line.baseline);
 }
 
 void Text::OnPopulateMesh(Geometry& mesh) {
@@ -88,13 +90,16 @@ bool Text::AddGlyphs(Geometry& mesh) {
         for (size_t i = line.begin; i < line.end && layout_.Glyphs()[i].font; ++i) {
             const TextLayout::Glyph& glyph = layout_.Glyphs()[i];
             const LetterStyle& style = layout_.Letters()[glyph.letter].style;
-            const float pixels = Clamp<float>(std::round(style.size * density), 1, GlyphAtlas::kMaxPixelSize);
-            const GlyphAtlas::Entry* entry = atlas.Find(*glyph.font, glyph.id, static_cast<int>(pixels), style.isBold);
+            const float pixels =
+                Clamp<float>(std::round(style.size * density), 1, GlyphAtlas::kMaxPixelSize);
+            const GlyphAtlas::Entry* entry =
+                atlas.Find(*glyph.font, glyph.id, static_cast<int>(pixels), style.isBold);
             if (!entry) {
                 return false;
             }
             // On whole pixels, as long as the rectangle's corner is on one.
-            const Vector2 origin = corner + glm::round((pen + glyph.offset - corner) * density) / density;
+            const Vector2 origin =
+                corner + glm::round((pen + glyph.offset - corner) * density) / density;
             pen.x += glyph.advance;
             if (entry->area.width == 0) {
                 continue;
@@ -115,7 +120,8 @@ Rect Text::CaretAt(int character) {
     const std::vector<TextLayout::Glyph>& glyphs = layout_.Glyphs();
     auto line = lines.begin();
     while (line + 1 != lines.end() &&
-           (line->end < glyphs.size() ? glyphs[line->end].letter <= character : glyphs.back().letter < character)) {
+           (line->end < glyphs.size() ? glyphs[line->end].letter <= character
+                                      : glyphs.back().letter < character)) {
         ++line;
     }
     Vector2 pen = PenOf(*line, ShownLineCount());
@@ -130,12 +136,14 @@ int Text::CharacterAt(Vector2 point) {
     const std::vector<TextLayout::Glyph>& glyphs = layout_.Glyphs();
     const size_t shownLines = ShownLineCount();
     auto line = lines.begin();
-    while (line + 1 != lines.end() && point.y < PenOf(*line, shownLines).y + line->baseline - line->bottom) {
+    while (line + 1 != lines.end() &&
+           point.y < PenOf(*line, shownLines).y + line->baseline - line->bottom) {
         ++line;
     }
     float x = PenOf(*line, shownLines).x;
     for (size_t i = line->begin; i < line->end; x += glyphs[i++].advance) {
-        if (point.x < x + glyphs[i].advance / 2 || (i + 1 == line->end && line + 1 != lines.end())) {
+        if (point.x < x + glyphs[i].advance / 2 ||
+            (i + 1 == line->end && line + 1 != lines.end())) {
             return glyphs[i].letter;
         }
     }

@@ -16,8 +16,8 @@ bool IsBlank(char32_t c) {
 
 /// Of the scripts that break between any two characters.
 bool IsWide(char32_t c) {
-    return (c >= 0x2E80 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x3FFFF);
+    return (c >= 0x2E80 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
@@ -34,7 +34,8 @@ const Font* TextLayout::FontFor(char32_t character) const {
     if (character == '\n') {
         return nullptr;
     }
-    const bool borrows = fallback_ && fallback_ != font_ && !font_->Has(character) && fallback_->Has(character);
+    const bool borrows =
+        fallback_ && fallback_ != font_ && !font_->Has(character) && fallback_->Has(character);
     return borrows ? fallback_.Get() : font_.Get();
 }
 
@@ -52,7 +53,8 @@ void TextLayout::Shape(std::vector<Letter> letters, Ref<Font> font, float plainS
             continue;
         }
         const LetterStyle& style = letters_[begin].style;
-        while (end < letters_.size() && letters_[end].style == style && FontFor(letters_[end].character) == runFont) {
+        while (end < letters_.size() && letters_[end].style == style &&
+               FontFor(letters_[end].character) == runFont) {
             ++end;
         }
         ShapeRun(begin, end, *runFont);
@@ -64,13 +66,16 @@ void TextLayout::ShapeRun(size_t begin, size_t end, const Font& font) {
     std::vector<uint32_t> characters;
     for (size_t i = begin; i < end; ++i) {
         const char32_t character = letters_[i].character;
-        characters.push_back(character == '\t' ? ' ' : character < ' ' ? kZeroWidthSpace : character);
+        characters.push_back(character == '\t' ? ' '
+                             : character < ' ' ? kZeroWidthSpace
+                                               : character);
     }
     const LetterStyle& style = letters_[begin].style;
     for (const Font::ShapedGlyph& glyph : font.Shape(characters)) {
-        const float advance = glyph.advance + (style.isBold && glyph.advance > 0 ? kBoldWidening : 0);
-        glyphs_.push_back({&font, glyph.id, static_cast<int>(begin) + glyph.character, advance * style.size,
-                           glyph.offset * style.size});
+        const float advance =
+            glyph.advance + (style.isBold && glyph.advance > 0 ? kBoldWidening : 0);
+        glyphs_.push_back({&font, glyph.id, static_cast<int>(begin) + glyph.character,
+                           advance * style.size, glyph.offset * style.size});
     }
 }
 
