@@ -14,7 +14,8 @@
 #include "platform/bindings.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
+#include "platform/input/window_input.h"
+#include "platform/render/gl/gl_gpu.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
@@ -98,6 +99,25 @@ Application::Application(Options options) : options_(std::move(options)) {
     // These two take part in every frame, ahead of whatever else joins their phases.
     Service<Graphics>();
     Service<Input>();
+    if (!options_.isHeadless) {
+        OpenWindow();
+    }
+}
+
+void Application::OpenWindow() {
+    const bool isShown = !options_.isOffscreen && Window::HasDisplay();
+    const bool endsByItself = options_.frameLimit || !options_.scriptPath.empty() ||
+                              !options_.screenshotPath.empty();
+    if (!isShown && !options_.isOffscreen && !endsByItself) {
+        throw Error(
+            "there is no display: set DISPLAY, run with --headless, or draw unseen with "
+            "--frames N --screenshot FILE");
+    }
+    window_.emplace("tactics", options_.width, options_.height, isShown);
+    Service<Graphics>().SetGpu(NewGlGpu(*window_));
+    if (isShown) {
+        Service<Input>().SetSource(NewWindowInput(*window_));
+    }
 }
 
 void Application::Start() {
@@ -118,6 +138,9 @@ int Application::Run() {
     RealClock clock;
     while (!device.exitStatus && Time::Frame() < options_.frameLimit.value_or(INT32_MAX)) {
         world_.RunFrame(options_.step ? *options_.step : clock.NextFrame(device.targetFrameRate));
+    }
+    if (!options_.screenshotPath.empty()) {
+        Service<Graphics>().SaveScreenshot(FullPath(options_.screenshotPath));
     }
     const int status = device.exitStatus.value_or(0);
     return status == 0 && TakeUncaughtCount() > 0 ? 1 : status;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/render/window.h"
 #include "platform/scene/world.h"
 
 namespace tactics {
@@ -19,7 +20,10 @@ public:
     int Run();
 
 private:
+    void OpenWindow();
+
     Options options_;
+    std::optional<Window> window_;  // outlasts the world, which draws with it
     World world_;
 };
 

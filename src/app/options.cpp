@@ -5,6 +5,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/file.h"
+#include "platform/render/texture.h"
 
 namespace tactics {
 namespace {
@@ -17,6 +18,17 @@ std::string DefaultDataPath() {
     return JoinPath(home ? home : ".", ".local/share/tactics");
 }
 
+void ParseSize(std::string_view text, Options& options) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    options.width = TryParseInt(sides.front()).value_or(0);
+    options.height = TryParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(options.width, options.height) < 1 ||
+        std::max(options.width, options.height) > Texture::kMaxSide) {
+        throw Error("--size takes a width and a height up to {}, such as 1280x720",
+                    Texture::kMaxSide);
+    }
+}
+
 void Check(const Options& options) {
     if (options.packagePath.empty() && options.scriptPath.empty()) {
         throw Error("either --app or --script is needed");
@@ -26,6 +38,9 @@ void Check(const Options& options) {
     }
     if (!options.scriptPath.empty() && !IsFile(options.scriptPath)) {
         throw Error("there is no file {}", options.scriptPath);
+    }
+    if (options.isHeadless && !options.screenshotPath.empty()) {
+        throw Error("--headless draws nothing for --screenshot to save");
     }
     if (options.step.value_or(1) <= 0) {
         throw Error("--step must be above 0");
@@ -60,6 +75,10 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
             options.step = ParseDouble(value());
         } else if (name == "--frames") {
             options.frameLimit = ParseInt(value());
+        } else if (name == "--size") {
+            ParseSize(value(), options);
+        } else if (name == "--screenshot") {
+            options.screenshotPath = value();
         } else {
             throw Error("unknown switch {}", name);
         }
@@ -76,6 +95,8 @@ std::string_view UsageText() {
   --headless         no window, GL or sound device
   --step SECONDS     a simulated clock: every frame takes this long, and nothing waits
   --frames N         quit after N frames
+  --size WxH         the screen's size (default: 1280x720)
+  --screenshot FILE  save the last frame as a PNG; works with no display
 )";
 }
 

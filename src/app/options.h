@@ -19,6 +19,10 @@ struct Options {
     std::optional<int> frameLimit;
     int width = 1280;
     int height = 720;
+    /// Where the last frame is saved, as a PNG file.
+    std::string screenshotPath;
+    /// Draws without showing a window even if there is a display. Only tests set it.
+    bool isOffscreen = false;
 };
 
 /// Bad usage is an Error. `arguments` is without the program's name.

@@ -12,6 +12,7 @@
 #include "platform/assets/template.h"
 #include "platform/core/number.h"
 #include "platform/device/device.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/instantiate.h"
 #include "support/project_paths.h"
 
@@ -77,6 +78,21 @@ Sandbox::~Sandbox() {
 void Sandbox::WithSample(Options& options) {
     options.packagePath = BuildPath("sample/app");
     CopyFolder(BuildPath("sample/server/1"), options.dataPath);
+}
+
+void Sandbox::WithGl(Options& options, int width, int height) {
+    options.isHeadless = false;
+    options.isOffscreen = true;
+    options.width = width;
+    options.height = height;
+}
+
+Color Sandbox::Pixel(int x, int y) {
+    return Service<Graphics>().ScreenTexture()->ReadPixels()->GetPixel(x, y);
+}
+
+void Sandbox::SaveScreenshot(std::string_view name) {
+    Service<Graphics>().SaveScreenshot(BuildPath(fmt::format("screenshots/{}.png", name)));
 }
 
 void Sandbox::RunFrames(int count, double secondsEach) {

@@ -43,6 +43,9 @@ public:
     /// As `adjust`: the built sample's package, and a cache that holds all its content.
     static void WithSample(Options& options);
 
+    /// Within `adjust`: really draws, on a screen of that size that needs no display.
+    static void WithGl(Options& options, int width, int height);
+
     void RunFrames(int count, double secondsEach = kFrameSeconds);
     void RunSeconds(double seconds, double secondsEach = kFrameSeconds);
     /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`.
@@ -68,6 +71,11 @@ public:
     void PackContent(bool fillCache = true);
     /// A live copy of the template with this text, whose references are paths in the package.
     Handle<SceneObject> Spawn(std::string_view templateJson);
+
+    /// Of the last frame, from the bottom left. Each call reads the whole screen back.
+    static Color Pixel(int x, int y);
+    /// For a person to look at: the last frame as "screenshots/<name>.png" in the build folder.
+    static void SaveScreenshot(std::string_view name);
 
     /// The lines logged at `level` or above since this was last asked, one a line.
     std::string TakeLog(LogLevel level = LogLevel::Warning);

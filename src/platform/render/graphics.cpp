@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
 
+#include "platform/core/file.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -22,6 +23,15 @@ const Ref<RenderTexture>& Graphics::ScreenTexture() {
         screen_ = New<RenderTexture>(screen.Width(), screen.Height());
     }
     return screen_;
+}
+
+void Graphics::SaveScreenshot(const std::string& path) {
+    if (!gpu_) {
+        throw Error("a headless run has no picture to save");
+    }
+    // What was drawn last, even if the screen has been resized since.
+    const Ref<RenderTexture> picture = screen_ ? screen_ : ScreenTexture();
+    ReplaceFile(path, picture->ReadPixels(TextureFormat::Rgb)->EncodeToPng());
 }
 
 View Graphics::OverlayView() const {

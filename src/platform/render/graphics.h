@@ -30,6 +30,8 @@ public:
 
     /// The picture on the screen; another texture after a change of size.
     const Ref<RenderTexture>& ScreenTexture();
+    /// The screen as a PNG file. Without a device that is an error.
+    void SaveScreenshot(const std::string& path);
     /// Of the last whole frame, counted with or without a device.
     Counts LastFrame() const { return lastFrame_; }
 
