@@ -106,8 +106,8 @@ Application::Application(Options options) : options_(std::move(options)) {
 
 void Application::OpenWindow() {
     const bool isShown = !options_.isOffscreen && Window::HasDisplay();
-    const bool endsByItself = options_.frameLimit || !options_.scriptPath.empty() ||
-                              !options_.screenshotPath.empty();
+    const bool endsByItself =
+        options_.frameLimit || !options_.scriptPath.empty() || !options_.screenshotPath.empty();
     if (!isShown && !options_.isOffscreen && !endsByItself) {
         throw Error(
             "there is no display: set DISPLAY, run with --headless, or draw unseen with "

@@ -17,7 +17,10 @@ TEST_F(Inputs, QuickClicksAreEachSeenWhereTheyHappened) {
     std::string seen;
     for (int frame = 0; frame < 5; ++frame) {
         RunFrames(1);
-        seen += fmt::format("{}{} ", input.WentDown() ? "down" : input.WentUp() ? "up" : "idle",
+        seen += fmt::format("{}{} ",
+                            input.WentDown() ? "down"
+                            : input.WentUp() ? "up"
+                                             : "idle",
                             input.MousePosition().x);
     }
     EXPECT_EQ(seen, "down1 up1 down2 up2 idle2 ");

@@ -173,7 +173,8 @@ void DescribeGraphics(Registry& registry) {
             [](Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material,
                int pass) { Service<Graphics>().Blit(source, destination, material, pass); },
             Ref<Material>(), Paint::kEveryPass)
-        .StaticMethod("SaveScreenshot", [](const std::string& path) { Service<Graphics>().SaveScreenshot(path); })
+        .StaticMethod("SaveScreenshot",
+                      [](const std::string& path) { Service<Graphics>().SaveScreenshot(path); })
         .StaticMethod("SetGlobalVector", [](std::string_view name, Vector4 value) {
             Service<Graphics>().globals.SetVector(name, value);
         });

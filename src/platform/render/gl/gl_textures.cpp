@@ -35,15 +35,16 @@ struct GlTextures::Copy : GlCopy {
                        texture.Height());
         SetSampling(filter, wrap);
         if (texture.Format() == TextureFormat::Alpha) {
-            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
             }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         }
         if (texture.Pixels().empty()) {
             // A block of zeros, since this may be in the middle of drawing into another target.
-            const std::vector<Color32> clear(static_cast<size_t>(texture.Width()) * texture.Height(),
-                                             Color32{0, 0, 0, 0});
+            const std::vector<Color32> clear(
+                static_cast<size_t>(texture.Width()) * texture.Height(), Color32{0, 0, 0, 0});
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA,
                             GL_UNSIGNED_BYTE, clear.data());
         } else {
