@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "battle_rules/bindings.h"
 #include "connectivity/bindings.h"
 #include "connectivity/update/hot_update.h"
 #include "frame/bindings.h"
@@ -79,6 +80,7 @@ void DescribeEverything() {
     Registry game("Game");
     game.Statics("");
     DescribeFrame(game);
+    DescribeBattleRules(game);
     DescribeConnectivity(game);
 }
 

@@ -1,0 +1,63 @@
+#include "battle_rules/loop/battle_loop.h"
+#include "battle_rules/shows/screen.h"
+#include "battle_rules/unit/unit.h"
+#include "platform/core/log.h"
+
+namespace tactics {
+
+Routine ReusableWait::Run() {
+    co_await Begin();
+}
+
+void CKQBattleLoop::IeRecovery(float delaySeconds, Handle<Unit> mainTarget,
+                               Units secondaryTargets) {
+    const Handle<BattleStage> stage = BattleStage::Find();
+    stage->Clear_delayRecovery(delaySeconds);
+    const Units targets = secondaryTargets.OrEmpty().Copy();
+    targets.Add(mainTarget);
+    for (const auto target : targets) {
+        if (target->MyAni) {
+            stage->AdddelayRecovery(target->MyAni);
+        }
+    }
+}
+
+Routine CKQBattleLoop::IeAtkBack(Handle<Unit> unit) {
+    const float seconds = unit->MyAni->AtkBackTime();
+    unit->MyAni->AtkBack();
+    co_await Seconds(seconds);
+    TurnEffects::Current->PlayThisTurnEffectS_Vertigo();
+}
+
+void CKQBattleLoop::StartIeSHowShake_C(float, Array<float> delays, Array<float> durations,
+                                       Array<int> strengths, Array<int> randomness, Array<float> x,
+                                       Array<float> y, Array<float> z, Views hitViews, bool) {
+    StartShakes({delays, durations, strengths, randomness, x, y, z}, hitViews);
+}
+
+void CKQBattleLoop::StartShakes(const ShakeSeries& shakes, Views hitViews) {
+    StartRoutine(PlayShakes(shakes, hitViews));
+}
+
+Routine CKQBattleLoop::PlayShakes(ShakeSeries shakes, Views hitViews) {
+    if (BattleCamera::IsInTestMode()) {
+        LogInfo("CMgrCamera.Instance.IsTestModl");
+        BattleCamera::Get().CameraShake_C(0, 0, 0, 0, 0, 0, 0, hitViews);
+        co_return;
+    }
+    const auto& [delays, durations, strengths, randomness, x, y, z] = shakes;
+    for (int i = 0; delays && i < delays.Length(); ++i) {
+        co_await Seconds(delays.At(i));
+        BattleCamera::Get().CameraShake_C(delays.At(i), durations.At(i), strengths.At(i),
+                                          randomness.At(i), x.At(i), y.At(i), z.At(i), nullptr);
+        for (const auto view : hitViews.OrEmpty()) {
+            if (i == delays.Length() - 1) {
+                view->HitNew();
+            } else {
+                view->HitNew2();
+            }
+        }
+    }
+}
+
+}  // namespace tactics

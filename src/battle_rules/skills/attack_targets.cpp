@@ -1,0 +1,157 @@
+#include <span>
+
+#include "battle_rules/lists.h"
+#include "battle_rules/loop/battle_loop.h"
+#include "battle_rules/skills/skill_queue.h"
+#include "battle_rules/unit/unit.h"
+#include "platform/core/number.h"
+
+namespace tactics {
+namespace {
+
+/// The living units of one row of a board, from the front to the back.
+class Row {
+public:
+    Row(const Board& board, int row) {
+        const List<int> cells = board.At(row);
+        for (int column = kBoardColumns; column >= 1; --column) {
+            if (const int id = cells.At(column)) {
+                Unit& unit = *CKQBattleLoop::Instance->AllRole[id];
+                if (!unit.Remove) {
+                    units_[count_++] = &unit;
+                }
+            }
+        }
+    }
+
+    std::span<Unit*> Living() { return {units_.data(), count_}; }
+
+private:
+    std::array<Unit*, kBoardColumns> units_{};
+    size_t count_ = 0;
+};
+
+/// Offers `choose` each row that has a living unit until it picks one: the actor's own row first,
+/// then those with lower numbers, wrapping round.
+template <class Choose>
+Unit* Scan(const Unit& actor, const Board& board, const Choose& choose) {
+    if (actor.PosY < 1 || actor.PosY > kBoardRows) {
+        throw Error("unit {} stands in no row of the board: PosY {}", actor.m_GameID, actor.PosY);
+    }
+    for (int step = 0; step < kBoardRows; ++step) {
+        Row row(board, (actor.PosY - 1 - step + kBoardRows) % kBoardRows + 1);
+        if (Unit* chosen = row.Living().empty() ? nullptr : choose(row.Living())) {
+            return chosen;
+        }
+    }
+    return nullptr;
+}
+
+template <class Test>
+Unit* FirstOr(std::span<Unit*> units, const Test& test, Unit* fallback) {
+    const auto found = std::ranges::find_if(units, test);
+    return found == units.end() ? fallback : *found;
+}
+
+Unit* FindForcing(const Unit& actor, const Board& board, bool Unit::*state) {
+    const auto forces = [state](const Unit* unit) { return unit->*state && !unit->m_IsContMain; };
+    return Scan(actor, board, [&](std::span<Unit*> row) { return FirstOr(row, forces, nullptr); });
+}
+
+/// The first occupied row always gives the target, even if all of its units hide.
+Unit* FindByPlace(const Unit& actor, const Board& board) {
+    const auto isExposed = [&](const Unit* unit) {
+        return !unit->m_IsContMain || actor.m_IsImmContMain;
+    };
+    return Scan(actor, board, [&](std::span<Unit*> row) {
+        if (actor.m_Attacktarget == kSecondInRow) {
+            return FirstOr(row.subspan(1), isExposed, row.back());
+        }
+        if (actor.m_Attacktarget == kFarthest) {
+            std::ranges::reverse(row);
+        }
+        return FirstOr(row, isExposed, row.front());
+    });
+}
+
+Handle<Unit> FindNextAlly(const Unit& actor, CKQBattleLoop& battle) {
+    battle.RankLeftAndRight();
+    const Units& team = battle.Team(actor.FightsForLeft());
+    const Handle<Unit> next = FirstWhere(team, [&](const Handle<Unit>& ally) {
+        return ally->AtkOrder >= WrapAdd(actor.AtkOrder, 1);
+    });
+    return next || team.IsEmpty() ? next : team.At(0);
+}
+
+}  // namespace
+
+bool CAddSkill::SleAbnormal(Unit& actor, Units, Board board) {
+    Unit* forced = FindForcing(actor, board, &Unit::m_IsFocus);
+    if (!forced && !actor.m_IsImmGuide) {
+        forced = FindForcing(actor, board, &Unit::m_IsGuide);
+    }
+    if (forced) {
+        actor.m_SleRole = forced;
+    }
+    return forced != nullptr;
+}
+
+void CAddSkill::SleTarget(Unit& actor) {
+    CKQBattleLoop& battle = *CKQBattleLoop::Instance;
+    if (battle.FightEnd) {
+        return;
+    }
+    actor.m_SleRole = nullptr;
+    if (actor.IsSupport() && actor.IsSupportYourself) {
+        SleScendTarget(actor, actor, battle.BoardOf(actor.IsLeft));
+        return;
+    }
+    Board board = nullptr;
+    switch (actor.m_Attacktarget) {
+        case kNearest:
+        case kSecondInRow:
+        case kFarthest:
+            board = battle.BoardOf(!actor.FightsForLeft());
+            if (!SleAbnormal(actor, nullptr, board)) {
+                actor.m_SleRole = FindByPlace(actor, board);
+            }
+            break;
+        case kNextAlly:
+            board = battle.BoardOf(actor.FightsForLeft());
+            actor.m_SleRole = FindNextAlly(actor, battle);
+            break;
+        case kRandomEnemy:
+            CKQSkill::SleRandom_Enemy(actor, board);
+            break;
+        case kRandomAlly:
+            CKQSkill::SleRandom_We(actor, board);
+            break;
+    }
+    SleScendTarget(actor, actor.m_SleRole, board);
+}
+
+void CAddSkill::SleScendTarget(Unit& actor, Handle<Unit> mainTarget, Board board) {
+    actor.m_SleRole = mainTarget;
+    actor.m_SleSecondary.Clear();
+    if (!mainTarget) {
+        return;
+    }
+    mainTarget->CanShowScened = !mainTarget->m_Absorption && !actor.m_IsBlind;
+    if (!mainTarget->CanShowScened || !actor.m_AtkRange) {
+        return;
+    }
+    for (int i = 1; i < actor.m_AtkRange.Length(); ++i) {
+        const int row = WrapSub(mainTarget->PosY, actor.m_AtkRange_2.At(i));
+        const int column = WrapSub(mainTarget->PosX, actor.m_AtkRange.At(i));
+        if (row < 1 || row > kBoardRows || column < 1 || column > kBoardColumns) {
+            continue;
+        }
+        const int id = board.At(row).At(column);
+        const Handle<Unit>* unit = id != 0 ? CKQBattleLoop::Instance->AllRole.Find(id) : nullptr;
+        if (unit && !(*unit)->Remove) {
+            actor.m_SleSecondary.Add(*unit);
+        }
+    }
+}
+
+}  // namespace tactics

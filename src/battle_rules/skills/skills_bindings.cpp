@@ -1,0 +1,254 @@
+#include "battle_rules/bindings.h"
+#include "battle_rules/buffs/buff.h"
+#include "battle_rules/shows/show.h"
+#include "battle_rules/skills/script_records.h"
+#include "battle_rules/skills/skill_queue.h"
+#include "battle_rules/unit/unit.h"
+
+namespace tactics {
+
+void DescribeSkills(Registry& registry) {
+    registry.Record<Trgger_TypeAndValu>("Trgger_TypeAndValu")
+        .Field("Type", &Trgger_TypeAndValu::Type)
+        .Field("Size", &Trgger_TypeAndValu::Size)
+        .Field("Number", &Trgger_TypeAndValu::Number);
+    registry.Record<SkillEffect>("SkillEffect")
+        .Field("m_Trgger_condition", &SkillEffect::m_Trgger_condition)
+        .Property("Trgger_condition", &SkillEffect::m_Trgger_condition)
+        .Field("m_Trgger_conditionIsAnd", &SkillEffect::m_Trgger_conditionIsAnd)
+        .Property("Trgger_conditionIsAnd", &SkillEffect::m_Trgger_conditionIsAnd)
+        .Field("m_Trgger_condition_Type", &SkillEffect::m_Trgger_condition_Type)
+        .Property("Trgger_condition_Type", &SkillEffect::m_Trgger_condition_Type)
+        .Field("EffectObj", &SkillEffect::EffectObj)
+        .Field("m_EffectType", &SkillEffect::m_EffectType)
+        .Property("EffectType", &SkillEffect::m_EffectType)
+        .Field("m_EffectExactFml", &SkillEffect::m_EffectExactFml)
+        .Property("EffectExactFml", &SkillEffect::m_EffectExactFml)
+        .Field("TrunTimes", &SkillEffect::TrunTimes)
+        .Field("MaxTimes", &SkillEffect::MaxTimes);
+    registry.Enum<EffectReach>("SkillEffect.SkillEffect_ObjType",
+                               {{"NULL", EffectReach::Null},
+                                {"Self", EffectReach::Self},
+                                {"AkkWe", EffectReach::AkkWe},
+                                {"SkillSle", EffectReach::SkillSle},
+                                {"MainSle", EffectReach::MainSle},
+                                {"ScendSle", EffectReach::ScendSle},
+                                {"En_MainSle", EffectReach::En_MainSle},
+                                {"En_ScendSle", EffectReach::En_ScendSle}});
+    registry.Record<CKQSkill>("CKQSkill")
+        .Field("m_Trgger_condition", &CKQSkill::m_Trgger_condition)
+        .Property("Trgger_condition", &CKQSkill::m_Trgger_condition)
+        .Field("m_Trgger_conditionIsAnd", &CKQSkill::m_Trgger_conditionIsAnd)
+        .Property("Trgger_conditionIsAnd", &CKQSkill::m_Trgger_conditionIsAnd)
+        .Field("m_Trgger_condition_Type", &CKQSkill::m_Trgger_condition_Type)
+        .Property("Trgger_condition_Type", &CKQSkill::m_Trgger_condition_Type)
+        .Field("Shake_Dlay", &CKQSkill::Shake_Dlay)
+        .Field("Shake_Dur", &CKQSkill::Shake_Dur)
+        .Field("Shake_Stg", &CKQSkill::Shake_Stg)
+        .Field("Shake_Random", &CKQSkill::Shake_Random)
+        .Field("Shake_X", &CKQSkill::Shake_X)
+        .Field("Shake_Y", &CKQSkill::Shake_Y)
+        .Field("Shake_Z", &CKQSkill::Shake_Z)
+        .Field("m_Id", &CKQSkill::m_Id)
+        .Property("Id", &CKQSkill::m_Id)
+        .Field("m_RealLV", &CKQSkill::m_RealLV)
+        .Property("RealLV", &CKQSkill::m_RealLV)
+        .Field("Skilltype1", &CKQSkill::Skilltype1)
+        .Field("Skilltype2", &CKQSkill::Skilltype2)
+        .Field("Object", &CKQSkill::Object)
+        .Field("m_Opportunity", &CKQSkill::m_Opportunity)
+        .Property("Opportunity", &CKQSkill::m_Opportunity)
+        .Field("m_Time", &CKQSkill::m_Time)
+        .Property("Time", &CKQSkill::m_Time)
+        .Field("m_ThisSkillEffect", &CKQSkill::m_ThisSkillEffect)
+        .Property("ThisSkillEffect", &CKQSkill::m_ThisSkillEffect)
+        .Field("Transmit", &CKQSkill::Transmit)
+        .Field("BeHitTrans", &CKQSkill::BeHitTrans)
+        .Field("BeHit_Cout", &CKQSkill::BeHit_Cout)
+        .Field("BeHit_SkillId", &CKQSkill::BeHit_SkillId)
+        .Field("m_Exception", &CKQSkill::m_Exception)
+        .Property("Exception", &CKQSkill::m_Exception)
+        .Field("m_ContRemove", &CKQSkill::m_ContRemove)
+        .Property("ContRemove", &CKQSkill::m_ContRemove)
+        .Field("m_ContBeCopy", &CKQSkill::m_ContBeCopy)
+        .Property("ContBeCopy", &CKQSkill::m_ContBeCopy)
+        .Field("m_ContResetTime", &CKQSkill::m_ContResetTime)
+        .Property("ContResetTime", &CKQSkill::m_ContResetTime)
+        .Field("m_CanSuperposition", &CKQSkill::m_CanSuperposition)
+        .Property("CanSuperposition", &CKQSkill::m_CanSuperposition)
+        .Field("m_ContImmune", &CKQSkill::m_ContImmune)
+        .Property("ContImmune", &CKQSkill::m_ContImmune)
+        .Field("m_IgnoreImmDeBuff", &CKQSkill::m_IgnoreImmDeBuff)
+        .Property("IgnoreImmDeBuff", &CKQSkill::m_IgnoreImmDeBuff)
+        .Field("m_IgnoreBan", &CKQSkill::m_IgnoreBan)
+        .Property("IgnoreBan", &CKQSkill::m_IgnoreBan)
+        .Field("m_IgnoreSilence", &CKQSkill::m_IgnoreSilence)
+        .Property("IgnoreSilence", &CKQSkill::m_IgnoreSilence)
+        .Field("m_ContCirt", &CKQSkill::m_ContCirt)
+        .Property("ContCirt", &CKQSkill::m_ContCirt)
+        .Field("m_BeSureCirt", &CKQSkill::m_BeSureCirt)
+        .Property("BeSureCirt", &CKQSkill::m_BeSureCirt)
+        .Field("m_ContResurrection", &CKQSkill::m_ContResurrection)
+        .Property("ContResurrection", &CKQSkill::m_ContResurrection)
+        .Field("ContPlunder", &CKQSkill::ContPlunder)
+        .Field("m_SkillName", &CKQSkill::m_SkillName)
+        .Property("SkillName", &CKQSkill::m_SkillName)
+        .Field("m_Explain", &CKQSkill::m_Explain)
+        .Property("Explain", &CKQSkill::m_Explain)
+        .Field("m_Icon", &CKQSkill::m_Icon)
+        .Property("Icon", &CKQSkill::m_Icon)
+        .Field("m_Subtitle", &CKQSkill::m_Subtitle)
+        .Property("Subtitle", &CKQSkill::m_Subtitle)
+        .Field("Action", &CKQSkill::Action)
+        .Field("Action_Delay", &CKQSkill::Action_Delay)
+        .Field("Action_Delay_Basics", &CKQSkill::Action_Delay_Basics)
+        .Field("Action_Delay_FlySpeed", &CKQSkill::Action_Delay_FlySpeed)
+        .Field("Show_Delay", &CKQSkill::Show_Delay)
+        .Field("Show_Number", &CKQSkill::Show_Number)
+        .Field("m_ShowEffects", &CKQSkill::m_ShowEffects)
+        .Property("ShowEffects", &CKQSkill::m_ShowEffects)
+        .Field("m_List_ShowEffects", &CKQSkill::m_List_ShowEffects)
+        .Property("List_ShowEffects", &CKQSkill::m_List_ShowEffects)
+        .Field("m_AtkRoleId", &CKQSkill::m_AtkRoleId)
+        .Property("AtkRoleId", &CKQSkill::m_AtkRoleId)
+        .Field("m_HitRoleId", &CKQSkill::m_HitRoleId)
+        .Property("HitRoleId", &CKQSkill::m_HitRoleId)
+        .Field("m_AtkRoleIsleft", &CKQSkill::m_AtkRoleIsleft)
+        .Property("AtkRoleIsleft", &CKQSkill::m_AtkRoleIsleft)
+        .Field("m_HitRoleIsleft", &CKQSkill::m_HitRoleIsleft)
+        .Property("HitRoleIsleft", &CKQSkill::m_HitRoleIsleft)
+        .Field("m_CdRound", &CKQSkill::m_CdRound)
+        .Property("CdRound", &CKQSkill::m_CdRound)
+        .Field("m_CdRound_cout", &CKQSkill::m_CdRound_cout)
+        .Property("CdRound_cout", &CKQSkill::m_CdRound_cout)
+        .Field("m_RelationSkill", &CKQSkill::m_RelationSkill)
+        .Property("RelationSkill", &CKQSkill::m_RelationSkill)
+        .Field("m_Exskill", &CKQSkill::m_Exskill)
+        .Property("Exskill", &CKQSkill::m_Exskill)
+        .Field("m_Object", &CKQSkill::m_Object)
+        .Field("ExistTime", &CKQSkill::ExistTime)
+        .Field("Transmit_Cout", &CKQSkill::Transmit_Cout)
+        .Field("m_IsLock", &CKQSkill::m_IsLock)
+        .Property("IsLock", &CKQSkill::m_IsLock)
+        .Field("m_IsSLv", &CKQSkill::m_IsSLv)
+        .Property("IsSLv", &CKQSkill::m_IsSLv)
+        .Field("m_Awaken", &CKQSkill::m_Awaken)
+        .Property("Awaken", &CKQSkill::m_Awaken)
+        .Method("Analysis_Exception", &CKQSkill::Analysis_Exception)
+        .StaticMethod("SkillTrgger_condition", &CKQSkill::SkillTrgger_condition)
+        .StaticMethod("Subcondition", &CKQSkill::Subcondition)
+        .StaticMethod("Subcondition_SkillEffect", &CKQSkill::Subcondition_SkillEffect)
+        .StaticMethod("Subcondition_SkillEffect_Time", &CKQSkill::Subcondition_SkillEffect_Time)
+        .StaticMethod("SubSkillFormula", &CKQSkill::SubSkillFormula)
+        .StaticMethod("ExSleRole", &CKQSkill::ExSleRole)
+        .StaticMethod("SleRandom_We", &CKQSkill::SleRandom_We)
+        .StaticMethod("SleRandom_Enemy", &CKQSkill::SleRandom_Enemy)
+        .StaticMethod("SleNear_We", &CKQSkill::SleNear_We)
+        .StaticMethod("SleFar_We", &CKQSkill::SleFar_We)
+        .StaticMethod("SleNear_Enemy", &CKQSkill::SleNear_Enemy)
+        .StaticMethod("SleFar_Enemy", &CKQSkill::SleFar_Enemy)
+        .StaticMethod("SleNear_Dead", &CKQSkill::SleNear_Dead)
+        .StaticMethod("SleFar_Dead", &CKQSkill::SleFar_Dead)
+        .StaticMethod("SortDistance", &CKQSkill::SortDistance)
+        .StaticMethod("SkillTrunStartOrEnd", &CKQSkill::SkillTrunStartOrEnd)
+        .StaticMethod("SubBuff", &CKQSkill::SubBuff)
+        .Method("TransmitToNext", &CKQSkill::TransmitToNext);
+    registry.Enum<SkillKind>("CKQSkill.Enum_Skilltype2",
+                             {{"Null", SkillKind::Null},
+                              {"Immune", SkillKind::Immune},
+                              {"Reset", SkillKind::Reset},
+                              {"Reflex", SkillKind::Reflex},
+                              {"Absorb", SkillKind::Absorb},
+                              {"Resurrection", SkillKind::Resurrection},
+                              {"Recovery", SkillKind::Recovery},
+                              {"ContinuousDamage", SkillKind::ContinuousDamage},
+                              {"Taunt", SkillKind::Taunt},
+                              {"Vertigo", SkillKind::Vertigo},
+                              {"Sign", SkillKind::Sign},
+                              {"Sign_2", SkillKind::Sign_2},
+                              {"Ignore", SkillKind::Ignore},
+                              {"Prohibit", SkillKind::Prohibit},
+                              {"AbtWeaken", SkillKind::AbtWeaken},
+                              {"AbtEnhance", SkillKind::AbtEnhance},
+                              {"Copy", SkillKind::Copy},
+                              {"Relieve", SkillKind::Relieve},
+                              {"Shield", SkillKind::Shield},
+                              {"Empowerment", SkillKind::Empowerment},
+                              {"SkillDef", SkillKind::SkillDef},
+                              {"Focus", SkillKind::Focus},
+                              {"Especially", SkillKind::Especially},
+                              {"Counterattack", SkillKind::Counterattack},
+                              {"Counterattack_Range", SkillKind::Counterattack_Range},
+                              {"Oneself_Devote", SkillKind::Oneself_Devote},
+                              {"Cardiotonic", SkillKind::Cardiotonic}});
+    registry.Enum<SkillReach>("CKQSkill.Skill_Object_Type",
+                              {{"NULL", SkillReach::Null},
+                               {"Self", SkillReach::Self},
+                               {"We", SkillReach::We},
+                               {"Enemy", SkillReach::Enemy},
+                               {"AllEnemy", SkillReach::AllEnemy},
+                               {"AllWe", SkillReach::AllWe},
+                               {"RandomWe", SkillReach::RandomWe},
+                               {"RandomEnemy", SkillReach::RandomEnemy},
+                               {"Near_We", SkillReach::Near_We},
+                               {"Far_We", SkillReach::Far_We},
+                               {"Near_Enemy", SkillReach::Near_Enemy},
+                               {"Far_Enemy", SkillReach::Far_Enemy},
+                               {"Near_Dead", SkillReach::Near_Dead},
+                               {"Far_Dead", SkillReach::Far_Dead}});
+    registry.Record<TurnSkill>("TurnSkill")
+        .Field("m_AtkRole", &TurnSkill::m_AtkRole)
+        .Property("AtkRole", &TurnSkill::m_AtkRole)
+        .Field("m_HitRole", &TurnSkill::m_HitRole)
+        .Property("HitRole", &TurnSkill::m_HitRole)
+        .Field("m_KqSkill", &TurnSkill::m_KqSkill)
+        .Property("KqSkill", &TurnSkill::m_KqSkill)
+        .Field("m_IsMianTar", &TurnSkill::m_IsMianTar)
+        .Property("IsMianTar", &TurnSkill::m_IsMianTar)
+        .Field("showType", &TurnSkill::showType);
+    registry.Class<CAddSkill>("CAddSkill")
+        .StaticField("List_TurnSkill", &CAddSkill::List_TurnSkill)
+        .StaticField("ExSkills", &CAddSkill::ExSkills)
+        .StaticField("ExSkills_Role", &CAddSkill::ExSkills_Role)
+        .StaticField("Cout_Left", &CAddSkill::Cout_Left)
+        .StaticField("Cout_Right", &CAddSkill::Cout_Right)
+        .StaticField("ExNext", &CAddSkill::ExNext)
+        .StaticField("ShowOneself_DevoteTime", &CAddSkill::ShowOneself_DevoteTime)
+        .StaticField("_IsFastf", &CAddSkill::_IsFastf)
+        .StaticField("DeadRole", &CAddSkill::DeadRole)
+        .StaticMethod("SleTarget", &CAddSkill::SleTarget)
+        .StaticMethod("SleAbnormal", &CAddSkill::SleAbnormal)
+        .StaticMethod("SleScendTarget", &CAddSkill::SleScendTarget)
+        .StaticMethod("AddSkill_Type", &CAddSkill::AddSkill_Type)
+        .StaticMethod("AddSkill_List", &CAddSkill::AddSkill_List)
+        .StaticMethod("AddSkill_MainSle", &CAddSkill::AddSkill_MainSle)
+        .StaticMethod("AddSkill_ListSle", &CAddSkill::AddSkill_ListSle)
+        .StaticMethod("AddSkill_Single_Bef_Atk", &CAddSkill::AddSkill_Single_Bef_Atk)
+        .StaticMethod("AddSkill_Single_Bef_Hit", &CAddSkill::AddSkill_Single_Bef_Hit)
+        .StaticMethod("AddSkill_Single_Aft_1", &CAddSkill::AddSkill_Single_Aft_1)
+        .StaticMethod("AddSkill_Single_Aft_2", &CAddSkill::AddSkill_Single_Aft_2)
+        .StaticMethod("AddSkill_Counterattack", &CAddSkill::AddSkill_Counterattack)
+        .StaticMethod("SubSkill", &CAddSkill::SubSkill)
+        .StaticMethod("ListSkill_Clear", &CAddSkill::ListSkill_Clear)
+        .StaticMethod("AddEXDeadSkill", &CAddSkill::AddEXDeadSkill)
+        .StaticMethod("CanEx_Dead", &CAddSkill::CanEx_Dead)
+        .StaticMethod("ClearEXDeadSkill", &CAddSkill::ClearEXDeadSkill)
+        .StaticMethod("ClearAll", &CAddSkill::ClearAll);
+    registry.Record<CLuaSkill>("CLuaSkill")
+        .Field("LuaFun_Add", &CLuaSkill::LuaFun_Add)
+        .Field("LuaFun_Del", &CLuaSkill::LuaFun_Del)
+        .Field("LuaFun_Use", &CLuaSkill::LuaFun_Use)
+        .Field("LuaTimeType", &CLuaSkill::LuaTimeType);
+    registry.Record<Ffetters>("Ffetters")
+        .Field("Id", &Ffetters::Id)
+        .Field("Eenergy", &Ffetters::Eenergy)
+        .Field("Eenergy_cout", &Ffetters::Eenergy_cout)
+        .Field("Eenergy_Overflow", &Ffetters::Eenergy_Overflow)
+        .Field("type", &Ffetters::type)
+        .Field("Skillvalue", &Ffetters::Skillvalue)
+        .Field("Ffetters_Role", &Ffetters::Ffetters_Role);
+    registry.Record<FfettersData>("FfettersData");
+    registry.Record<ProduceRoleTool>("ProduceRoleTool");
+}
+
+}  // namespace tactics

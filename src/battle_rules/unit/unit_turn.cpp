@@ -1,0 +1,166 @@
+#include "battle_rules/arithmetic.h"
+#include "battle_rules/buffs/buff.h"
+#include "battle_rules/loop/battle_loop.h"
+#include "battle_rules/shows/snapshot.h"
+#include "battle_rules/unit/unit.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene_object.h"
+
+namespace tactics {
+namespace {
+
+/// Takes a turn off each buff that has an end. Returns those that ran out; none if none did.
+Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
+    for (const auto buff : buffs) {
+        CKQSkill::SubBuff(AddShowType::TurnEnd, buff, TriggerTime::OnEveryRound, nullptr, skipTime);
+    }
+    Buffs expired = nullptr;
+    for (const auto buff : buffs) {
+        if (buff->SkillTime < 0) {
+            continue;
+        }
+        --buff->SkillTime;
+        if (isLogged) {
+            LogInfo("回合减少{},{}", buff->SkillTime, buff->Skill->m_Icon);
+        }
+        if (buff->SkillTime <= 0) {
+            expired = expired.OrEmpty();
+            expired.Add(buff);
+        }
+    }
+    return expired;
+}
+
+}  // namespace
+
+UnitView* CBattleRoleData::ShownView() const {
+    return CKQBattleLoop::OnlyFightData ? nullptr : MyAni.Get();
+}
+
+void CBattleRoleData::Creat_Generalattack_Base() {
+    m_Generalattack_Base = Generalattack.Copy();
+}
+
+void CBattleRoleData::GameStart() {
+    if (UnitView* view = ShownView()) {
+        view->Clreat_DZ_Eff(*this);
+        view->Display()->InitUIdata(*this);
+    }
+}
+
+void CBattleRoleData::TrunStart() {
+    ThisTurnResurrection = false;
+    ThisTurnKill_S.Clear();
+    LastTurnDMG = 0;
+    ThisTurnKill_N = false;
+    ThisTurnCrit_N = false;
+    ThisTurnPlunder = 0;
+    const int roll = CKQBattleLoop::GetRandom_UseSeed();
+    ThisTurnDoge = roll < ToTenThousandths(m_RealAgile);
+}
+
+void CBattleRoleData::TrunEnd(float skipTime) {
+    if (UnitView* view = ShownView()) {
+        view->Display()->UpdataTop_Time();
+    }
+    if (const Buffs expired = CountDown(m_AftTurnAbtChangeSkills, skipTime, false)) {
+        BuffTab::RealReMoveBuff(*this, expired, TriggerTime::OnTimeOut, AddShowType::TurnEnd);
+    }
+    if (const Buffs expired = CountDown(m_GotAllSkill, skipTime, ShownView() != nullptr)) {
+        BuffTab::RealRemoveGotSkill(*this, expired, TriggerTime::OnTimeOut, AddShowType::TurnEnd);
+    }
+}
+
+Handle<UnitView> CBattleRoleData::ShowHp() {
+    if (!ShownView()) {
+        return nullptr;
+    }
+    UI_Data().InitOnTrunEnd(*this);
+    return MyAni;
+}
+
+bool CBattleRoleData::UIheadMask() {
+    ThisTurnAtk = !IsAboutToCharge();
+    return !ThisTurnAtk;
+}
+
+bool CBattleRoleData::Xulilens() {
+    UnitView* view = ShownView();
+    if (m_Vertigo) {
+        if (view) {
+            view->Have_AtkMove = false;
+        }
+        return true;
+    }
+    if (Occupation != kChargeOccupation) {
+        return false;
+    }
+    if (IsCharged) {
+        SetIsChargedFalse(true);
+        return true;
+    }
+    if (view) {
+        view->EndStroke();
+    }
+    SetIsChargedTrue();
+    return false;
+}
+
+void CBattleRoleData::SetIsChargedFalse(bool showEffects) {
+    IsCharged = false;
+    if (UnitView* view = ShownView()) {
+        view->InXL(showEffects);
+    }
+}
+
+void CBattleRoleData::SetIsChargedTrue() {
+    IsCharged = true;
+    if (UnitView* view = ShownView()) {
+        view->OutXL();
+    }
+}
+
+void CBattleRoleData::AtkEndSetDead(bool isEx, Unit& unit) {
+    unit.Remove = true;
+    RemovAllOnDead(unit);
+    if (CKQBattleLoop::Instance->FightEnd) {
+        return;
+    }
+    unit.Fortress_Remove();
+    CKQBattleLoop::Instance->RemoveRole(unit);
+    SetDeadPos(isEx, unit);
+}
+
+void CBattleRoleData::RemovAllOnDead(Unit& unit) {
+    BuffTab::RealReMoveBuff(unit, unit.m_AftTurnAbtChangeSkills, TriggerTime::OnDead,
+                            AddShowType::TurnEnd);
+    BuffTab::RealRemoveGotSkill(unit, unit.m_GotAllSkill, TriggerTime::OnDead,
+                                AddShowType::TurnEnd);
+}
+
+void CBattleRoleData::SetDeadPos(bool isEx, Unit& unit) {
+    UnitView* view = unit.ShownView();
+    if (isEx || !view || !unit.CanSetDeadPos) {
+        return;
+    }
+    unit.CanSetDeadPos = false;
+    const Vector3 position = view->Owner().Position();
+    view->deadPos_x = position.x;
+    view->deadPos_y = position.y;
+    view->deadPos_z = position.z;
+}
+
+bool CBattleRoleData::SetDead() {
+    if (!Remove || ShowEdDead) {
+        return false;
+    }
+    if (UnitView* view = ShownView()) {
+        view->SetHid(false);
+        view->LuaPlayAniName("sw", false, BefDeadAniTime);
+    }
+    ShowEdDead = true;
+    AtkEndRemove = true;
+    return true;
+}
+
+}  // namespace tactics
