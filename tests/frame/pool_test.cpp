@@ -39,6 +39,12 @@ TEST_F(Pools, TheDestroyQueueHurriesWhenItIsLong) {
     EXPECT_TRUE(delayed->IsActiveInHierarchy() && !delayed->Parent());
     leftAfter(1);
     EXPECT_FALSE(delayed);
+
+    Lua("local pool = Game.CMgrPool.Instance pool.COUNT_LOW_ONCE, pool.DESTORY_LOW_TIME = 1, 0");
+    for (int i = 0; i < 3; ++i) {
+        pool.PushToDestory(Make(), 0);
+    }
+    EXPECT_EQ(leftAfter(1), 2);
 }
 
 TEST_F(Pools, ACacheGroupKeepsTheNewestAndGivesTheOldest) {
