@@ -29,6 +29,15 @@ TEST_F(Host, TheFirstSceneLeadsToTheStartModule) {
     EXPECT_EQ(LogFilter(), LogLevel::Warning);
 }
 
+TEST_F(Host, TheLogFilterFollowsTheKindOfBuild) {
+    for (const bool debug : {true, false}) {
+        Service<Device>().configuration = Json::Parse(debug ? R"({"debug": true})" : "{}");
+        Spawn(R"({"components": [{"type": "GUIFps"}]})");
+        RunFrames(1);
+        EXPECT_EQ(LogFilter(), debug ? LogLevel::Information : LogLevel::Warning);
+    }
+}
+
 TEST_F(Host, AManagerIsFoundOrMadeAndKept) {
     const Handle<SceneObject> placed =
         Spawn(R"({"name": "Mgr_Story", "components": [{"type": "CMgrStory"}]})");
@@ -68,6 +77,15 @@ TEST_F(Host, KeyframesAndScriptsReachThingsByName) {
                 HasSubstr("EventRouter has no method Nothing"));
     root->GetComponent<EventRouter>()->SetEnabled(false);
     EXPECT_FALSE(root->Find("b")->IsActiveSelf());
+
+    const Handle<SceneObject> twice =
+        Spawn(R"({"components": [{"type": "EventRouter", "particleArray": ["a", "a", "b"]}],
+        "children": [{"name": "a"}, {"name": "a"}, {"name": "b"}]})");
+    RunFrames(1);
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_THAT(TakeLog(), HasSubstr("\"a\" is already"));
+    const Dictionary<std::string, Handle<SceneObject>>& ht = twice->GetComponent<EventRouter>()->ht;
+    EXPECT_TRUE(ht.Count() == 1 && ht.ContainsKey("a"));
 }
 
 }  // namespace

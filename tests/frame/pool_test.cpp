@@ -63,6 +63,8 @@ TEST_F(Pools, ACacheGroupKeepsTheNewestAndGivesTheOldest) {
 
     pool.PushToCacheNum(Make(), "Cell", "UI", 4);
     EXPECT_EQ(CountIn("Pool_Cache/UI"), 4);
+    pool.PushToCacheNum(Make(), "Cell", "Few", 0);
+    EXPECT_EQ(CountIn("Pool_Cache/Few"), 1);
     pool.InitCache("None", 0);
     pool.PushToCache(Make(), "Cell", "None");
     pool.ClearCache("UI");
