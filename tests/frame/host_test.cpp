@@ -54,6 +54,10 @@ TEST_F(Host, LoadStringGivesTheFirstResult) {
     EXPECT_THAT(LuaError("Game.CMgrLua.Instance:LoadString('ran = true')"),
                 HasSubstr("returned nothing"));
     EXPECT_TRUE(Eval<bool>("ran"));
+    EXPECT_EQ(Eval<int>("Game.CMgrLua.Instance.luaEvn:DoString('return 1, 2, 3')[2]"), 3);
+    EXPECT_THAT(
+        LuaError(R"lua(Game.CMgrLua.Instance:GetMainState():DoString("error('x')", "mine"))lua"),
+        HasSubstr("DoString: mine:1: x"));
 }
 
 TEST_F(Host, KeyframesAndScriptsReachThingsByName) {
