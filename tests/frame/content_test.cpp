@@ -121,6 +121,7 @@ TEST_F(Content, PathsAndStoredBytes) {
         EXPECT_FALSE(ReadSerializedBytes(damaged)) << place;
     }
     EXPECT_FALSE(ReadSerializedBytes(stream.substr(0, 31)));
+    EXPECT_FALSE(ReadSerializedBytes(stream + '\x0B'));
 
     ReplaceFile(resources.GetResPath("dep"), R"({"assets": 3})");
     EXPECT_THAT(LuaError("res:GetDep()"),
