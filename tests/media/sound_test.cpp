@@ -152,6 +152,20 @@ TEST_F(Sounds, DelayedPlaysWaitOnTheStage) {
     }
 }
 
+TEST_F(Sounds, ScriptsSeeTheLanesAndTheStoresBehindTheVolumes) {
+    ProvideStage();
+    Lua("Audio.Vol_Fight = 0.5 audio:PlayFight('low', 0.5, 100, false, 0, 0, 'a')");
+    Lua("lane = Audio._CacheFightList.a");
+    EXPECT_TRUE(Eval<bool>(R"(lane._criAs == lane.CriAs and lane._type == 4 and lane._volume == 0.5
+            and lane._name == 'low' and lane.iep.isRunning and lane._vpTimeStretch.stretches
+            and Game.AudioInfo._poolId == 10000 and lane._criAs.volume == 0.25
+            and Audio.vol_Fight == 0.5 and Audio._CacheBGMList.Count == 0)"));
+    Lua("Audio.vol_All = 0.1 Audio.vol_Speed = 3");
+    EXPECT_EQ(Eval<float>("Audio._CacheFightList.a._criAs.volume"), 0.25)
+        << "a store applies nothing";
+    EXPECT_EQ(Eval<float>("Audio.Vol_All * Audio.Vol_Speed"), 0.3f);
+}
+
 TEST_F(Sounds, OverlappingPlaysTakeFreeLanesUpToEleven) {
     const SceneObject& root = CMgrAudio::Instance().Owner();
     Lua("audio:PlayFightLap('high') audio:PlayFightLap('low')");
