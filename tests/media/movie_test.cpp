@@ -13,7 +13,7 @@ constexpr int kFramesPerSecond = 10;
 
 /// One movie for every test: ffmpeg takes its time.
 const Bytes& TestMovie() {
-    static const Bytes movie = MovieFile(kFrameCount, kFramesPerSecond, true);
+    static const Bytes movie = MovieFile({kFrameCount, kFramesPerSecond, true});
     return movie;
 }
 
@@ -120,7 +120,7 @@ TEST_F(Movies, TheSoundFollowsThePicture) {
 }
 
 TEST_F(Movies, ALoopingClipFromABundleEndsEachPass) {
-    AddToPackage("Intro.mp4", MovieFile(3, 10, false));
+    AddToPackage("Intro.mp4", MovieFile({.frameCount = 3}));
     const auto player = Spawn(R"({"components": [{"type": "MoviePlayer", "clip": "Intro.mp4",
         "loop": true, "playOnWake": true}]})")
                             ->GetComponent<MoviePlayer>();

@@ -15,7 +15,7 @@ protected:
         Cache("low.wav", ToneFile(440, 1));
         Cache("high.wav", ToneFile(1000, 5));
         Cache("junk.wav", "RIFF and nothing that could be played");
-        Cache("test.cues", R"({"cues": {"low": "Low.wav", "high": "high.wav", "junk": "junk.wav",
+        Cache("test.cues", R"({"cues": {"low": "Low.wav", "high": "high.wav", "broken": "junk.wav",
             "lost": "lost.wav", "soft": {"file": "low.wav", "volume": 0.5}}})");
         Lua(R"(Audio = Game.CMgrAudio
                audio = Audio.Instance
@@ -121,7 +121,7 @@ TEST_F(Sounds, ADevicePullsWhatAnotherThreadDecodes) {
 }
 
 TEST_F(Sounds, BadContentIsLoggedAndGivesTheErrorStatus) {
-    for (const char* cue : {"junk", "lost", "unknown"}) {
+    for (const char* cue : {"broken", "lost", "unknown"}) {
         Lua(fmt::format("audio:PlayEffect('{}')", cue));
         RunFrames(2);
         EXPECT_EQ(Status(2), 4) << cue;

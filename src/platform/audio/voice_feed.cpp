@@ -51,7 +51,7 @@ void VoiceFeed::Fill(RecentSounds& recent) {
             }
         }
     } catch (const std::exception& error) {
-        LogError("the sound {} cannot be played: {}", sound_->file.path, error.what());
+        LogError("the sound {} cannot be played: {}", sound_->name, error.what());
         piece_.clear();
         isLastPiece_ = true;
         voice_->Fail();
