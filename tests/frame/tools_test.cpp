@@ -1,6 +1,7 @@
 #include "frame/tools/tools.h"
 
 #include "frame/tools/list_template.h"
+#include "platform/input/input.h"
 #include "support/game_test.h"
 
 namespace tactics {
@@ -131,6 +132,80 @@ TEST_F(ToolsTest, SetsLayersAndRecordsTheFirstOnes) {
     Lua("Game.Tools.SetLayer(P, 9, true)");
     EXPECT_EQ(Eval<std::string>("P.layer .. A.layer .. C.layer"), "999");
     EXPECT_EQ(Eval<std::string>("Game.Tools.PreLayers[P] .. Game.Tools.PreLayers[A]"), "33");
+}
+
+TEST_F(ToolsTest, FindsTheMainCamerasAndScenes) {
+    Lua(R"(first = Engine.SceneObject("First"); first.tag = "MainCamera"
+           camera = first:AddComponent(Engine.Camera)
+           second = Engine.SceneObject("Second"); second.tag = "MainCamera"
+           all = Game.Tools.GetAllMainCamera())");
+    EXPECT_EQ(Eval<int>("all.Length"), 2);
+    EXPECT_TRUE(Eval<bool>("all[0] == camera and all[1] == nil"));
+    EXPECT_TRUE(Eval<bool>("Game.Tools.GetMainCamera() == camera"));
+    Lua(R"(first.tag = ""
+           Engine.Destroy(first))");
+    RunFrames(1);
+    EXPECT_TRUE(Eval<bool>("Game.Tools.GetMainCamera() == nil"));
+    EXPECT_TRUE(Eval<bool>(R"(Game.Tools.GetScene("nowhere") == nil)"));
+    EXPECT_EQ(Eval<int>("Game.Tools.GetScreenWight() * 10000 + Game.Tools.GetScreenHeight()"),
+              1280 * 10000 + 720);
+}
+
+TEST_F(ToolsTest, BindsControlsToLuaFunctions) {
+    Lua(R"(seen = {}
+           local function note(...) seen[#seen + 1] = table.concat({tostring(...)}, " ") end
+           local function pair(a, b) seen[#seen + 1] = tostring(a) .. " " .. tostring(b) end
+           toggle = Engine.SceneObject("Toggle"):AddComponent(Engine.Toggle)
+           toggle.onValueChanged:AddListener(function() seen[#seen + 1] = "old" end)
+           Game.Tools.ToggleValueChange(toggle, pair, "first")
+           Game.Tools.ToggleValueChange(toggle, pair, {})
+           Game.Tools.ToggleValueChange(toggle, pair, "kept")
+           toggle.isOn = false
+           Game.Tools.RemoveToggleListeners(toggle)
+           toggle.isOn = true
+           slider = Engine.SceneObject("Slider"):AddComponent(Engine.Slider)
+           slider.onValueChanged:AddListener(function() seen[#seen + 1] = "old" end)
+           Game.Tools.OnSliderValueChange(slider, note)
+           slider.value = 0.5
+           local holder = Engine.SceneObject("Dropdown")
+           dropdown = holder:AddComponent(Engine.Dropdown)
+           Game.Tools.SetDropdown(holder, {"a", "b", "c"})
+           Game.Tools.SetDropdownSelect(holder, note)
+           Game.Tools.SetDropdownSelect(holder, note)
+           dropdown.value = 2
+           Game.Tools.ClearDropdown(holder)
+           Game.Tools.SetDropdown(Engine.SceneObject("Plain"), {"x"})
+           field = Engine.SceneObject("Field"):AddComponent(Engine.InputField)
+           Game.Tools.AddInputFieldEnd(field, note)
+           field.onEndEdit:Invoke("typed")
+           Game.Tools.CopyToClipboard("copied"))");
+    EXPECT_EQ(Eval<std::string>("table.concat(seen, ', ')"), "false kept, 0.5, 2, 2, typed");
+    EXPECT_EQ(Eval<int>("dropdown.options.Count"), 0);
+    EXPECT_EQ(Service<Input>().Clipboard(), "copied");
+}
+
+TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {
+    EXPECT_EQ(ExtensionColor::SetColorHexToRGBA(kBlack, "FF000080"),
+              (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(ExtensionColor::SetColorHexToRGBA(kBlack, "ff 0 0 0"), (Color{1, 0, 0, 0}));
+    EXPECT_THROW(ExtensionColor::SetColorHexToRGBA(kBlack, "FF0000"), Error);
+    EXPECT_THROW(ExtensionColor::SetColorHexToRGBA(kBlack, "FF0000G0"), Error);
+    EXPECT_EQ(Eval<std::string>(R"(tostring(Game.Tools.GetPColor("#00FF00")))"),
+              Eval<std::string>("tostring(Engine.Color(0, 1, 0, 1))"));
+    EXPECT_EQ(Eval<std::string>(R"(tostring(Game.Tools.GetPColor("no colour")))"),
+              Eval<std::string>("tostring(Engine.Color(1, 1, 1, 1))"));
+
+    const struct {
+        int hour, minute;
+        const char* expected;
+    } times[] = {{0, 0, "00:00"}, {9, 5, "09:05"}, {10, 9, "10:09"}, {14, 30, "14:30"}};
+    for (const auto& t : times) {
+        EXPECT_EQ(Tools::TimeStr(t.hour, t.minute), t.expected);
+    }
+    EXPECT_THAT(Eval<std::string>("Game.Tools():GetTimeStr()"),
+                testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
+    const float now = Eval<float>("Game.Tools.GetTime_float()");
+    EXPECT_NEAR(now, Eval<int>("Game.Tools.GetTime_Hour()"), 1);
 }
 
 }  // namespace

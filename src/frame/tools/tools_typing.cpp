@@ -81,42 +81,48 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     }
     const std::string clean = ReplaceAll(content, kWaitMarker, "");
     const int length = TypedLength(clean);
-    const auto typed = std::make_shared<int>(0);
+    // How far the typing is, and where it waits for the button.
+    struct Paging {
+        int typed = 0;
+        size_t segment = 0;
+        bool isWaiting = false;
+    };
+    const auto paging = std::make_shared<Paging>();
 
     const Tween typing =
         TweenNumber(shown, 0, static_cast<float>(length), TypingSeconds(length, speed),
-                    [typed, length](float count) {
-                        *typed = Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
+                    [paging, length](float count) {
+                        paging->typed =
+                            Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
                     })
             .SetEase(static_cast<Ease>(ease))
             .SetDelay(delay);
     PTextTween = typing;
 
     button.onClick->RemoveAllListeners();
-    button.onClick->AddListener([&button, typing] {
+    button.onClick->AddListener([&button, typing, paging] {
         button.interactable = false;
+        paging->isWaiting = false;
         typing.Play();
     });
 
-    const auto segment = std::make_shared<size_t>(0);
-    const Tween step = TweenNothing(shown, 0)
-                           .SetLoops(kEndlessLoops)
-                           .OnUpdate([&shown, btn, typing, typed, segment, ends, clean] {
-                               if (*segment >= ends.size()) {
-                                   return;
-                               }
-                               const int end = ends[*segment];
-                               // At a pause the whole segment shows, though typing has gone a
-                               // little past it.
-                               shown.text = TypedPrefix(clean, std::min(*typed, end), true);
-                               if (*typed > end) {
-                                   ++*segment;
-                                   typing.Pause();
-                                   if (btn) {
-                                       btn->interactable = true;
-                                   }
-                               }
-                           });
+    const auto showPage = [&shown, btn, typing, paging, ends, clean] {
+        if (paging->segment >= ends.size() || paging->isWaiting) {
+            return;
+        }
+        const int end = ends[paging->segment];
+        // While it waits the whole segment shows, though the typing has gone a little past it.
+        shown.text = TypedPrefix(clean, std::min(paging->typed, end), true);
+        if (paging->typed > end) {
+            ++paging->segment;
+            paging->isWaiting = true;
+            typing.Pause();
+            if (btn) {
+                btn->interactable = true;
+            }
+        }
+    };
+    const Tween step = TweenNothing(shown, 0).SetLoops(kEndlessLoops).OnUpdate(showPage);
     pagedTypings_.Set(text, {typing, step});
 
     typing.OnComplete([&shown, clean] { shown.text = clean; });
