@@ -9,6 +9,7 @@ void DescribeFrame(Registry& registry) {
     DescribePools(registry);
     DescribeSound(registry);
     DescribeTimers(registry);
+    DescribeUiRoot(registry);
 }
 
 }  // namespace tactics
