@@ -46,8 +46,8 @@ float Slider::Limited(float value) const {
 }
 
 float Slider::NormalizedValue() const {
-    const float span = maxValue - minValue;
-    return std::abs(span) > 0 ? Clamp01((Value() - minValue) / span) : 0;
+    const float fraction = (Value() - minValue) / (maxValue - minValue);
+    return std::isfinite(fraction) ? Clamp01(fraction) : 0;
 }
 
 void Slider::SetNormalizedValue(float fraction) {

@@ -78,8 +78,8 @@ public:
     float Value() const { return Limited(m_Value); }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
-    float Size() const { return Clamp01(size); }
-    void SetSize(float share) { size = Clamp01(share); }
+    float Size() const { return std::isfinite(size) ? Clamp01(size) : 0; }
+    void SetSize(float share) { size = share; }
 
 private:
     float Limited(float value) const;
