@@ -10,6 +10,7 @@ void DescribeFrame(Registry& registry) {
     DescribeSound(registry);
     DescribeTimers(registry);
     DescribeTools(registry);
+    DescribeUiRoot(registry);
 }
 
 }  // namespace tactics

@@ -106,6 +106,8 @@ void DescribeContent(Registry& registry) {
         .Property("depInfo", &CMgrRes::depInfo)
         .Field("isOpenSA", &CMgrRes::isOpenSA)
         .Property("CacheListAb", &CMgrRes::CacheListAb)
+        .Property("spriteCache", &CMgrRes::spriteCache)
+        .Method("SetSprite", &CMgrRes::SetSprite, false, std::function<void(Ref<Sprite>)>())
         .Method("Load", &CMgrRes::LoadAssetBundle, &ClassOf<Asset>(), nullptr)
         .Method("LoadAssetBundle", &CMgrRes::LoadAssetBundle, &ClassOf<Asset>(), nullptr)
         .Method("LoadPrefab", &CMgrRes::LoadPrefab)

@@ -7,8 +7,11 @@
 #include "frame/content/records.h"
 #include "frame/manager.h"
 #include "platform/assets/bundle.h"
+#include "platform/render/sprite.h"
 
 namespace tactics {
+
+class Image;
 
 /// How the resource manager finds the content server. A service; the content update fills it in.
 struct ContentServer {
@@ -32,6 +35,8 @@ public:
     bool isOpenSA = true;
     /// By the full path that each was loaded for; none until the first load.
     Dictionary<std::string, Ref<AssetBundle>> CacheListAb = nullptr;
+    /// The sprites of SetSprite by full path; one that could not be had is kept as none.
+    Dictionary<std::string, Ref<Sprite>> spriteCache;
 
     void OnStart() override;
     std::string GetName() const override { return "Mgr_Res"; }
@@ -57,6 +62,10 @@ public:
     void LoadPrefabLua(const std::string& pName, bool isCreate, const ObjectCallback& pCallBack);
     Handle<SceneObject> LoadEffectPerfab(const std::string& pName);
     Ref<TextAsset> LoadLuaText(const std::string& pName);
+    /// Shows the dynamic sprite of that name, once loaded, on the image if it still exists, and
+    /// then calls back with it. Without a manifest, an entry or a bundle nothing happens.
+    void SetSprite(Handle<Image> pImage, const std::string& pName, bool SetSize = false,
+                   const std::function<void(Ref<Sprite>)>& pCallBack = nullptr);
 
     /// Makes a bundled scene loadable by its name, then calls back. The scene's own bundle comes
     /// only from the cache. Returns whether it called back.

@@ -279,8 +279,9 @@ void InputField::ShowCaret() {
     caret->color = caretColor;
     caret->SetEnabled(!HasSelection() && phase < 0.5f);
     RectTransform& caretRect = caret->Rectangle();
-    caretRect.SetSizeDelta({caretWidth, at.height});
-    caret->Owner().SetLocalPosition({at.Min() - Vector2(caretWidth / 2, 0), 0});
+    const float width = std::isfinite(caretWidth) ? caretWidth : 1;
+    caretRect.SetSizeDelta({width, at.height});
+    caret->Owner().SetLocalPosition({at.Min() - Vector2(width / 2, 0), 0});
 
     const Handle<Image> selection = Marker(selectionImage_, "Selection");
     selection->color = selectionColor;

@@ -14,9 +14,9 @@ bool SlidingControl::IsReversed() const {
     return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
 }
 
-std::optional<float> SlidingControl::FractionAt(const RectTransform& area,
-                                                const PointerEvent& event) const {
-    const std::optional<Vector2> local = area.ScreenToLocal(event.position, event.camera);
+std::optional<float> SlidingControl::FractionAt(const RectTransform& area, Vector2 screen,
+                                                const Handle<Camera>& camera) const {
+    const std::optional<Vector2> local = area.ScreenToLocal(screen, camera);
     const Rect rect = area.GetRect();
     if (!local || !(rect.Size()[Axis()] > 0)) {
         return std::nullopt;
@@ -46,8 +46,8 @@ float Slider::Limited(float value) const {
 }
 
 float Slider::NormalizedValue() const {
-    const float span = maxValue - minValue;
-    return std::abs(span) > 0 ? Clamp01((Value() - minValue) / span) : 0;
+    const float fraction = (Value() - minValue) / (maxValue - minValue);
+    return std::isfinite(fraction) ? Clamp01(fraction) : 0;
 }
 
 void Slider::SetNormalizedValue(float fraction) {
@@ -101,7 +101,8 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::Follow(const PointerEvent& event) {
     const Handle<RectTransform> area = TrackOf(handleRect ? handleRect : fillRect);
-    if (const std::optional<float> fraction = FractionAt(area ? *area : Rectangle(), event)) {
+    if (const std::optional<float> fraction =
+            FractionAt(area ? *area : Rectangle(), event.position, event.camera)) {
         SetNormalizedValue(*fraction);
     }
 }
@@ -143,7 +144,7 @@ void Scrollbar::OnPointerDown(const PointerEvent& event) {
         return;
     }
     // A press beside the handle moves it a page towards the pointer.
-    if (const std::optional<float> fraction = FractionAt(*area, event)) {
+    if (const std::optional<float> fraction = FractionAt(*area, event.position, event.camera)) {
         const float from = Value() * (1 - Size());
         const float page = Size() < 1 ? Size() / (1 - Size()) : 1;
         SetValue(Value() + (*fraction < from ? -page : page));
@@ -152,7 +153,8 @@ void Scrollbar::OnPointerDown(const PointerEvent& event) {
 
 void Scrollbar::OnBeginDrag(const PointerEvent& event) {
     const Handle<RectTransform> area = TrackOf(handleRect);
-    const std::optional<float> fraction = area ? FractionAt(*area, event) : std::nullopt;
+    const std::optional<float> fraction =
+        area ? FractionAt(*area, event.pressPosition, event.camera) : std::nullopt;
     grip_ = fraction ? *fraction - Value() * (1 - Size()) : Size() / 2;
 }
 
@@ -161,7 +163,7 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
     if (!Accepts(event) || !area || !(Size() < 1)) {
         return;
     }
-    if (const std::optional<float> fraction = FractionAt(*area, event)) {
+    if (const std::optional<float> fraction = FractionAt(*area, event.position, event.camera)) {
         SetValue((*fraction - grip_) / (1 - Size()));
     }
 }

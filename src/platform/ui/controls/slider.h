@@ -19,7 +19,8 @@ public:
 
 protected:
     /// From 0 to 1 along the rectangle, the direction heeded; none if the point misses its plane.
-    std::optional<float> FractionAt(const RectTransform& area, const PointerEvent& event) const;
+    std::optional<float> FractionAt(const RectTransform& area, Vector2 screen,
+                                    const Handle<Camera>& camera) const;
     /// The parent's rectangle, within which it moves; empty if it has none.
     static Handle<RectTransform> TrackOf(const Handle<RectTransform>& moved);
     /// Sets the handle's anchors on the axis to span that part of its parent.
@@ -77,8 +78,8 @@ public:
     float Value() const { return Limited(m_Value); }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
-    float Size() const { return Clamp01(size); }
-    void SetSize(float share) { size = Clamp01(share); }
+    float Size() const { return std::isfinite(size) ? Clamp01(size) : 0; }
+    void SetSize(float share) { size = share; }
 
 private:
     float Limited(float value) const;
