@@ -90,11 +90,11 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     const auto paging = std::make_shared<Paging>();
 
     const Tween typing =
-        TweenNumber(shown, 0, static_cast<float>(length), TypingSeconds(length, speed),
-                    [paging, length](float count) {
-                        paging->typed =
-                            Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
-                    })
+        TweenNumber(
+            shown, 0, static_cast<float>(length), TypingSeconds(CharacterCount(clean), speed),
+            [paging, length](float count) {
+                paging->typed = Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
+            })
             .SetEase(static_cast<Ease>(ease))
             .SetDelay(delay);
     PTextTween = typing;
