@@ -84,15 +84,6 @@ void CMgrRes::SetResourceSprite(Handle<Image> pImage, const std::string& url,
     StartRoutine(Loading::Run(std::move(pImage), url, pCallBack));
 }
 
-void CMgrRes::LoadTexture(const std::string& pName,
-                          const std::function<void(Ref<Texture>)>& pCallBack) {
-    LoadAssetBundle(pName, &ClassOf<Texture>(), [&](const Ref<Asset>& asset) {
-        if (pCallBack) {
-            pCallBack(asset.As<Texture>());
-        }
-    });
-}
-
 void CMgrRes::SetMaterialByMesh(Handle<SceneObject> obj, const std::string& pName,
                                 const std::string& attrName) {
     MeshRenderer& renderer = *obj->GetComponent<MeshRenderer>();
