@@ -10,6 +10,7 @@ void DescribeFrame(Registry& registry) {
     DescribeSound(registry);
     DescribeTimers(registry);
     DescribeUiRoot(registry);
+    DescribeScenes(registry);
 }
 
 }  // namespace tactics
