@@ -21,6 +21,7 @@ end
 function Menu.Start()
     Menu.form:SetText("Status", "载入中 Loading…")
     Game.CMgrScene.Instance:Load("Field", function(loaded)
+        Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")
         Menu.form:SetText("Status", loaded and "已进入战场 Entered the field" or "载入失败 Failed")
         Menu.form:SetText("Title", "第一章 · Chapter One")
     end)
