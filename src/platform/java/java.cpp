@@ -245,8 +245,9 @@ JavaObject JavaClass::CallForInstance(const char* method, JavaArguments argument
 }  // namespace tactics
 
 #if __has_feature(address_sanitizer)
-// The JVM lasts as long as the process, and frees nothing at the end.
+// The JVM lasts as long as the process, and frees nothing at the end; so does the desktop's
+// message bus, which the window system opens on a real display.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    return "leak:libjvm.so\nleak:libdbus-1.so\n";
 }
 #endif
