@@ -89,6 +89,18 @@ TEST_F(Pictures, BuiltInAndBundledPicturesReachImagesTexturesAndMaterials) {
     EXPECT_EQ(Shown().substr(0, 6), "image ");
     EXPECT_THAT(Eval<Vector2>("image.rectTransform.sizeDelta"), IsNear(Vector2(4, 2)));
 
+    // Dynamic sprites are cached by their path until the full unload; one that the manifest
+    // lacks leaves no trace.
+    Lua(R"(shown = {}
+           res:SetSprite(image, "Flag", false, note)
+           res:SetSprite(image, "Flag", false, note)
+           res:SetSprite(image, "Lost", false, note))");
+    EXPECT_EQ(Eval<int>("res.spriteCache.Count"), 1);
+    EXPECT_EQ(Eval<int>("#shown"), 2);
+    EXPECT_TRUE(Eval<bool>("shown[1] == shown[2] and shown[1] ~= 'nil'"));
+    Lua("res:UnLoadImmediate()");
+    EXPECT_EQ(Eval<int>("res.spriteCache.Count"), 0);
+
     Lua(R"(cube = Engine.SceneObject("Cube")
            renderer = cube:AddComponent(Engine.MeshRenderer)
            original = Engine.Material(Engine.Shader.Find("UI/Default"))
