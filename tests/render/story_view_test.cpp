@@ -103,5 +103,23 @@ TEST_F(StoryView, StoryBoxesShareOneTextureAndTheTextPanelKeepsItsMargins) {
     SaveScreenshot("story_text_panel");
 }
 
+TEST_F(StoryView, FadesAndFillsReachTheScreen) {
+    Lua(R"(view.sceneObject:SetActive(false)
+           rig:SetActive(false)
+           local holder = Engine.SceneObject("Bar"); holder.parent = canvas
+           bar = holder:AddComponent(Engine.Image)
+           bar.rectTransform.sizeDelta = Engine.Vector2(200, 100)
+           bar.color = Engine.Color(1, 0, 0, 1)
+           bar.mode = Engine.ImageMode.Filled
+           Game.Tools.DoPFade(bar, 0, 1, 0, 1, false, 0, 0, nil)
+           Game.Tools.SetImgFillRate(holder, 0.5, 0.5, nil, false, false, nil, 0))");
+    RunSeconds(0.5);
+    EXPECT_THAT(Pixel(100, 90), LooksLike("800000"));
+    EXPECT_THAT(Pixel(200, 90), LooksLike("000000"));
+    SaveScreenshot("story_fade_and_fill");
+    RunSeconds(0.5);
+    EXPECT_THAT(Pixel(100, 90), LooksLike("000000"));
+}
+
 }  // namespace
 }  // namespace tactics
