@@ -18,10 +18,10 @@ Battle::~Battle() {
     CKQBattleLoop::OnlyFightData = false;
 }
 
-Handle<Unit> Battle::AddUnit(const UnitSpec& spec) {
+Handle<Unit> Battle::AddUnit(const UnitSpec& spec, Handle<UnitView> view) {
     CreatRoleData::CreatLeft(false, "icon", fmt::format("unit {}", spec.gameId), "", 0, 0, 0, 1, 1,
                              1, 1, Unit::CameraMoveType::Melee, "attack", "", false,
-                             spec.occupation, 1, nullptr);
+                             spec.occupation, 1, view);
     CreatRoleData::SetGeneralattack(Array<float>{0.5f}, "0", "0", "0", "0", "0", "0", "0", "0", "0",
                                     "0");
     CreatRoleData::SetWpen(0, "0", "0", Array<int>{0}, Array<float>{1});

@@ -27,8 +27,9 @@ protected:
     Battle();
     ~Battle() override;
 
-    /// A unit with one hit of normal attack, no effects and no skills, filed and entered.
-    Handle<Unit> AddUnit(const UnitSpec& spec);
+    /// A unit with one hit of normal attack, no effects and no skills, filed and entered. A battle
+    /// that is not headless needs its view.
+    Handle<Unit> AddUnit(const UnitSpec& spec, Handle<UnitView> view = nullptr);
 
     CKQBattleLoop& Loop() { return *loop_; }
 
