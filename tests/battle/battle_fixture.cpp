@@ -14,6 +14,7 @@ Battle::Battle() {
 
 Battle::~Battle() {
     CreatRoleData::ClearData();
+    CreatRoleData::BanSkill.Clear();
     CKQBattleLoop::OnlyFightData = false;
 }
 
