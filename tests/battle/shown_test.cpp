@@ -1,5 +1,5 @@
 #include "battle/battle_fixture.h"
-#include "battle/views.h"
+#include "battle/stand_ins.h"
 #include "battle_rules/buffs/buff.h"
 #include "battle_rules/constants.h"
 #include "battle_rules/unit/flags.h"
