@@ -145,5 +145,34 @@ TEST_F(Battle, ASelfSacrificeLastsWhileItsCasterStandsIn) {
     EXPECT_TRUE(covered->m_AftTurnAbtChangeSkills.IsEmpty());
 }
 
+TEST_F(Battle, ScriptsKeepImmunitiesUntilTheirBuffEnds) {
+    SetGlobal("unit", AddUnit({}));
+    Lua(R"(
+        local function Buff(code)
+            local buff, entry = Game.BuffTab(), Game.Buff_Type_Number()
+            buff.Skill, buff.HitRole, entry.m_Type = Game.CKQSkill(), unit, code
+            buff:Addbuff_Type(entry)
+            unit.m_AftTurnAbtChangeSkills:Add(buff)
+            return buff
+        end
+        local function Immunity(class, list, buff)
+            local immunity = class()
+            immunity.buffTab = buff
+            list:Add(immunity)
+        end
+        first, second, late = Buff(32), Buff(32), Buff(73)
+        Immunity(Game.ImmuneDmg_NAtkCout, unit.m_List_ImmuneDmg, first)
+        Immunity(Game.ImmuneDmg_NAtkCout, unit.m_List_ImmuneDmg, second)
+        Immunity(Game.ImmuneDmg_NAtkCout, unit.m_List_ImmuneDmg, first)
+        Immunity(Game.ImmuneDmg_AtkLateCout, unit.m_List_ImmuneDmg_Times, late)
+        Game.BuffTab.RealReMoveBuff_One(unit, first, Game.TriggerTime.OnTimeOut, Game.AddShowType.TurnEnd)
+        Game.BuffTab.RealReMoveBuff_One(unit, late, Game.TriggerTime.OnTimeOut, Game.AddShowType.TurnEnd)
+    )");
+    // The first record of the ending buff goes, and only that one.
+    EXPECT_EQ(Eval<int>("unit.m_List_ImmuneDmg.Count"), 2);
+    EXPECT_TRUE(Eval<bool>("unit.m_List_ImmuneDmg[0].buffTab == second"));
+    EXPECT_EQ(Eval<int>("unit.m_List_ImmuneDmg_Times.Count"), 0);
+}
+
 }  // namespace
 }  // namespace tactics
