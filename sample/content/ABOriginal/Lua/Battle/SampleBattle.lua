@@ -6,8 +6,9 @@
 --     battle.Build(battle.teams)            -- after a CKQBattleLoop on some object has started
 --     local winner = battle.Play(observer)  -- "left" or "right"
 --
--- Without views the loop must be headless (SetOnlyData(true)). With views, Build takes a function
--- that gives each unit's CAnimation, and Play expects the death callback to reach the stage.
+-- Without views the loop must be headless (SetOnlyData(true)), and Play starts the battle itself.
+-- With views, Build takes a function that gives each unit's CAnimation, the stage starts the
+-- battle with GameStart, and Play tells the observer of each death as the rules report it.
 
 local Unit, Skill = Game.CBattleRoleData, Game.CKQSkill
 local Kind, Reach, EffectReach = Skill.Enum_Skilltype2, Skill.Skill_Object_Type,
@@ -277,16 +278,18 @@ function battle.Play(observer)
     loop.m_LuaFunction_DeadRoleId = function(isLeft, id)
         Tell(fight, "Reported", isLeft, id)
     end
-    loop:SetInitState()
-    loop.FightEnd, loop.AtkIndex, loop.AtkRoundCount = false, 1, 1
-    loop:Rank()
-    Game.CAddSkill.ListSkill_Clear()
-    for i = 0, loop.AtkOrderRank.Count - 1 do
-        Game.CAddSkill.AddSkill_Type(loop.AtkOrderRank[i], GAME_START)
-        loop.AtkOrderRank[i]:GameStart()
+    if Game.CKQBattleLoop.OnlyFightData then
+        -- What GameStart does for a shown battle, which the stage starts once its effects load.
+        loop:SetInitState()
+        loop.FightEnd, loop.CanRetrun, loop.AtkIndex, loop.AtkRoundCount = false, true, 1, 1
+        loop:Rank()
+        Game.CAddSkill.ListSkill_Clear()
+        for i = 0, loop.AtkOrderRank.Count - 1 do
+            Game.CAddSkill.AddSkill_Type(loop.AtkOrderRank[i], GAME_START)
+        end
+        Game.CKQBattleLoop.setIsFight(true)
     end
     fight:Fire(AddShowType.GameStart)
-    Game.CKQBattleLoop.setIsFight(true)
     while not loop.FightEnd do
         if loop.AtkRoundCount > MAX_ROUNDS then
             error(("the battle is still undecided after %d rounds"):format(MAX_ROUNDS))
