@@ -208,7 +208,12 @@ TEST_F(Builder, BadInputIsTheScriptsErrorAndHarmsNothing) {
     Lua(R"(
         local loop = Game.CKQBattleLoop.Instance
         loop:Rank()
-        for i = 0, loop.AtkOrderRank.Count - 1 do loop.AtkOrderRank[i]:TrunStart() end
+        for i = 0, loop.AtkOrderRank.Count - 1 do
+            local unit = loop.AtkOrderRank[i]
+            unit:TrunStart()
+            pcall(Game.CAddSkill.SleTarget, unit)  -- an off-board unit may fail, but safely
+            unit:TrunEnd(0)
+        end
         B.Classification()
     )");
     EXPECT_EQ(Loop().AtkOrderRank.Count(), 4);
