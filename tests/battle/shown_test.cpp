@@ -163,5 +163,67 @@ TEST_F(ShownBattle, ShieldNumbersAreStaged) {
     CBattleData::ClearAllList();
 }
 
+/// Notes what the rules ask of the stage and the camera.
+class RecoveryStage : public NotedStage {
+public:
+    std::string calls;
+
+    void Clear_delayRecovery(float seconds) override {
+        calls += fmt::format("Clear_delayRecovery({});", seconds);
+    }
+    void AdddelayRecovery(Handle<UnitView> view) override {
+        calls += fmt::format("AdddelayRecovery({});", view->Owner().Name());
+    }
+};
+
+class NotedCamera : public Component, public BattleCamera {
+public:
+    std::string calls;
+
+    void CameraShake_C(float delay, float seconds, int strength, int randomness, float x, float y,
+                       float z, Views hitViews) override {
+        calls += fmt::format("CameraShake_C({}, {}, {}, {}, {}, {}, {}, {});", delay, seconds,
+                             strength, randomness, x, y, z, hitViews.OrEmpty().Count());
+    }
+};
+
+TEST_F(ShownBattle, TheStageIsToldWhomToPutBackAndWhenToShake) {
+    const auto stage = SceneObject::Create("KQMgr")->AddComponent<RecoveryStage>();
+    const auto [main, mainView] = AddShown({.isLeft = false, .gameId = 1});
+    const auto [first, firstView] = AddShown({.isLeft = false, .column = 5, .gameId = 2});
+    const auto [second, secondView] = AddShown({.isLeft = false, .column = 4, .gameId = 3});
+    second->MyAni = nullptr;
+    Loop().IeRecovery(0.5f, main, Units{second, first});
+    EXPECT_EQ(stage->calls,
+              "Clear_delayRecovery(0.5);AdddelayRecovery(Figure 2);AdddelayRecovery(Figure 1);");
+
+    Loop().StartRoutine(Loop().IeAtkBack(first));
+    RunFrames(2);
+    EXPECT_EQ(effects_->calls, "PlayThisTurnEffectS_Vertigo;");
+
+    const auto camera = SceneObject::Create("Camera")->AddComponent<NotedCamera>();
+    BattleCamera::Current = camera;
+    Loop().StartIeSHowShake_C(9, Array<float>{0.1f, 0.2f}, Array<float>{1, 2}, Array<int>{3, 4},
+                              Array<int>{5, 6}, Array<float>{7, 8}, Array<float>{9, 10},
+                              Array<float>{11, 12}, Views{mainView}, true);
+    RunSeconds(0.15);
+    EXPECT_EQ(camera->calls, "CameraShake_C(0.1, 1, 3, 5, 7, 9, 11, 0);");
+    RunSeconds(0.1);  // each shake waits from the one before
+    EXPECT_EQ(camera->calls, "CameraShake_C(0.1, 1, 3, 5, 7, 9, 11, 0);");
+    RunSeconds(0.1);
+    EXPECT_EQ(
+        camera->calls,
+        "CameraShake_C(0.1, 1, 3, 5, 7, 9, 11, 0);CameraShake_C(0.2, 2, 4, 6, 8, 10, 12, 0);");
+    EXPECT_EQ(mainView->calls, "HitNew2;HitNew;");
+
+    camera->calls.clear();
+    camera->IsTestModl = true;
+    Loop().StartIeSHowShake_C(0, Array<float>{0.1f}, Array<float>{1}, Array<int>{3}, Array<int>{5},
+                              Array<float>{7}, Array<float>{9}, Array<float>{11},
+                              Views{mainView, firstView}, false);
+    EXPECT_EQ(camera->calls, "CameraShake_C(0, 0, 0, 0, 0, 0, 0, 2);");
+    BattleCamera::Current = nullptr;
+}
+
 }  // namespace
 }  // namespace tactics
