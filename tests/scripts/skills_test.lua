@@ -55,6 +55,8 @@ cases.add("the skill records are the scripts' to make", function()
     local effect = Game.SkillEffect()
     equal(effect.m_EffectType, nil)
     equal(effect.m_EffectExactFml.Count, 0)
+    effect.EffectExactFml:Add({"wfgj", "*", "2"})
+    equal(effect.m_EffectExactFml[0].Length, 3)
     effect.EffectType = {41}
     equal(effect.m_EffectType[0], 41)
     effect.Trgger_conditionIsAnd = 1
