@@ -223,7 +223,7 @@ protected:
     }
 
     std::string Substitute(std::initializer_list<const char*> tokens, Ref<BuffTab> buff = nullptr) {
-        Formula formula;
+        Formula formula = Formula::OfLength(0);
         for (const char* token : tokens) {
             formula.Add(token ? OptionalText(token) : std::nullopt);
         }
