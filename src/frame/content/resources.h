@@ -8,6 +8,7 @@
 #include "frame/manager.h"
 #include "platform/assets/bundle.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace tactics {
 
@@ -38,7 +39,7 @@ public:
     /// The sprites of SetSprite by full path; one that could not be had is kept as none.
     Dictionary<std::string, Ref<Sprite>> spriteCache;
 
-    void OnStart() override;
+    void OnWake() override;
     std::string GetName() const override { return "Mgr_Res"; }
 
     /// `pCallBack` is called once the bundle is found, with none if the asset is not in it. Without
@@ -61,6 +62,9 @@ public:
     void LoadPrefab(const std::string& pName, const ObjectCallback& pCallBack);
     void LoadPrefabLua(const std::string& pName, bool isCreate, const ObjectCallback& pCallBack);
     Handle<SceneObject> LoadEffectPerfab(const std::string& pName);
+    /// Calls back with none when the asset is no texture.
+    void LoadTexture(const std::string& pName,
+                     const std::function<void(Ref<Texture>)>& pCallBack = nullptr);
     Ref<TextAsset> LoadLuaText(const std::string& pName);
     /// Shows the dynamic sprite of that name, once loaded, on the image if it still exists, and
     /// then calls back with it. Without a manifest, an entry or a bundle nothing happens.
