@@ -69,7 +69,8 @@ TEST_F(SampleOnline, AnEmptyCacheIsFilledAndThenOnlyChangesAreFetched) {
     EXPECT_EQ(Play(kUpdate), "news.txt_ab cannot be downloaded");
     EXPECT_EQ(Play("return Game.CMgrRes.Instance:Load('News.txt').text"), "first");
     ReplaceFile(served, good);
-    EXPECT_EQ(Play(kUpdate), "1 second late");
+    // The manifest waited for the bundle that failed.
+    EXPECT_EQ(Play(kUpdate), "2 second late");
 }
 
 TEST_F(SampleOnline, AnUpdateThatIsCutShortIsFinishedByTheNextRun) {
