@@ -128,7 +128,9 @@ TEST_F(Link, TheClockFollowsTheGameAndCatchesUpAfterAPause) {
     RunSeconds(1.25, 0.25);
     EXPECT_EQ(net.GetServerTime(), "1700000002");
     World::Current().SetFocus(false);
-    RunSeconds(30, 0.25);
+    RunSeconds(10, 0.25);
+    CMgrNet::Instance().OnFocusChanged(false);  // a second loss keeps the first one's moment
+    RunSeconds(20, 0.25);
     EXPECT_TRUE(Time::Scale() == 0 && net.GetServerTime() == "1700000002");
     World::Current().SetFocus(true);
     CMgrNet::Instance().OnFocusChanged(true);
