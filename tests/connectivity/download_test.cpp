@@ -139,6 +139,25 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
     EXPECT_EQ(requests, 32);
 }
 
+TEST_F(Downloads, JobsRunOneAtATimeInTheirOrder) {
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+    server.Get("/slow/(.*)", [&](const httplib::Request& request, httplib::Response& reply) {
+        most = std::max(most.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reply.set_content(request.matches[1].str(), "text/plain");
+        --running;
+    });
+    SetGlobal("url", server.Url());
+    EXPECT_EQ(Run(R"(for _, name in ipairs {"a", "b", "c"} do
+                         local made = hot:Create(url .. "/slow/" .. name)
+                         made:OnFinish(function() note(made:GetText()) end)
+                         hot:Add(made)
+                     end)"),
+              "a b c ");
+    EXPECT_EQ(most, 1);
+}
+
 TEST_F(Downloads, AStalledJobTimesOutOrIsDisposedQuietly) {
     const TcpServer stalling([](const TcpConnection& client) {
         char buffer[4096];
