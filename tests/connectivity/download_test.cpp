@@ -90,8 +90,16 @@ TEST_F(Downloads, NoGoodFileIsLostAndNoBadOneCalledGood) {
         EXPECT_FALSE(IsFile(path + ".part"));
     }
 
+    // Into memory, the size is asked for but nothing is resumed.
     std::string request;
     const TcpServer peer = MisbehavingServer(whole, request);
+    EXPECT_EQ(Run(fmt::format(R"(local made = job('http://{}/f', nil, true)
+                                 made:OnFinish(function() note(made:GetText() .. made.Size) end)
+                                 hot:Add(made))",
+                              peer.Gate())),
+              "data 012345678910 ");
+    EXPECT_THAT(request, testing::Not(HasSubstr("Range")));
+
     std::filesystem::create_symlink("/dev/full", path + ".part");
     EXPECT_EQ(Run(fmt::format("hot:Add(job('http://{}/f', path))", peer.Gate())), "failed ");
     EXPECT_EQ(ReadFile(path), "old");
