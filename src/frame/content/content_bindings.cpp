@@ -111,6 +111,7 @@ void DescribeContent(Registry& registry) {
         .Method("LoadPrefab", &CMgrRes::LoadPrefab)
         .Method("LoadPrefabLua", &CMgrRes::LoadPrefabLua)
         .Method("LoadEffectPerfab", &CMgrRes::LoadEffectPerfab)
+        .Method("LoadTexture", &CMgrRes::LoadTexture, nullptr)
         .Method("LoadLuaText", &CMgrRes::LoadLuaText)
         .Method("LoadSceneAssets", &CMgrRes::LoadSceneAssets)
         .Method("LoadBytes", &CMgrRes::LoadBytes)

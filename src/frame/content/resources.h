@@ -7,6 +7,7 @@
 #include "frame/content/records.h"
 #include "frame/manager.h"
 #include "platform/assets/bundle.h"
+#include "platform/render/texture.h"
 
 namespace tactics {
 
@@ -33,7 +34,7 @@ public:
     /// By the full path that each was loaded for; none until the first load.
     Dictionary<std::string, Ref<AssetBundle>> CacheListAb = nullptr;
 
-    void OnStart() override;
+    void OnWake() override;
     std::string GetName() const override { return "Mgr_Res"; }
 
     /// `pCallBack` is called once the bundle is found, with none if the asset is not in it. Without
@@ -56,6 +57,9 @@ public:
     void LoadPrefab(const std::string& pName, const ObjectCallback& pCallBack);
     void LoadPrefabLua(const std::string& pName, bool isCreate, const ObjectCallback& pCallBack);
     Handle<SceneObject> LoadEffectPerfab(const std::string& pName);
+    /// Calls back with none when the asset is no texture.
+    void LoadTexture(const std::string& pName,
+                     const std::function<void(Ref<Texture>)>& pCallBack = nullptr);
     Ref<TextAsset> LoadLuaText(const std::string& pName);
 
     /// Makes a bundled scene loadable by its name, then calls back. The scene's own bundle comes
