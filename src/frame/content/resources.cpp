@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "platform/reflect/json_mapping.h"
 #include "platform/scene/instantiate.h"
+#include "platform/ui/graphics/image.h"
 
 namespace tactics {
 namespace {
@@ -171,7 +172,39 @@ std::optional<Bytes> CMgrRes::LoadBytes(const std::string& pPath) {
     return ReadSerializedBytes(TryReadFile(GetResPath(pPath)).value_or(""));
 }
 
+void CMgrRes::SetSprite(Handle<Image> pImage, const std::string& pName, bool SetSize,
+                        const std::function<void(Ref<Sprite>)>& pCallBack) {
+    const std::string path = "ABOriginal/Altas/Dynamic/" + pName + ".png";
+    const auto show = [&](const Ref<Sprite>& sprite) {
+        pImage->sprite = sprite;
+        if (SetSize) {
+            pImage->SetNativeSize();
+        }
+    };
+    if (const Ref<Sprite>* cached = spriteCache.Find(path)) {
+        const Ref<Sprite> sprite = *cached;
+        show(sprite);
+        if (pCallBack) {
+            pCallBack(sprite);
+        }
+        return;
+    }
+    LoadAssetBundle(path, &ClassOf<Sprite>(), [&](const Ref<Asset>& asset) {
+        Ref<Sprite> sprite;
+        if (pImage) {
+            sprite = asset.As<Sprite>();
+            spriteCache.Remove(path);
+            spriteCache.Add(path, sprite);
+            show(sprite);
+        }
+        if (pCallBack) {
+            pCallBack(sprite);
+        }
+    });
+}
+
 void CMgrRes::UnLoadImmediate() {
+    spriteCache.Clear();
     if (CacheListAb) {
         for (const auto& [path, bundle] : CacheListAb) {
             if (bundle) {

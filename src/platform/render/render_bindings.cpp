@@ -163,7 +163,13 @@ void DescribeCamera(Registry& registry) {
 void DescribeGraphics(Registry& registry) {
     registry.Statics("Screen")
         .StaticProperty("width", [] { return Service<Screen>().Width(); })
-        .StaticProperty("height", [] { return Service<Screen>().Height(); });
+        .StaticProperty("height", [] { return Service<Screen>().Height(); })
+        .StaticProperty(
+            "fullScreen", [] { return Service<Screen>().fullScreen; },
+            [](bool on) { Service<Screen>().fullScreen = on; })
+        .StaticProperty(
+            "safeArea", [] { return Service<Screen>().SafeArea(); },
+            [](Rect area) { Service<Screen>().SetSafeArea(area); });
     registry.Statics("Graphics")
         .StaticProperty("drawCalls", [] { return Service<Graphics>().LastFrame().drawCalls; })
         .StaticProperty("triangles", [] { return Service<Graphics>().LastFrame().triangles; })

@@ -1,8 +1,150 @@
 #include "platform/reflect/registry.h"
 #include "platform/ui/bindings.h"
-#include "platform/ui/controls/selectable.h"
+#include "platform/ui/controls/dropdown.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/text/text.h"
 
 namespace tactics {
+namespace {
+
+void DescribeToggles(Registry& registry) {
+    registry.Component<Toggle, Selectable>("Toggle")
+        .Field("graphic", &Toggle::graphic)
+        .Field("m_IsOn", &Toggle::m_IsOn)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Field("group", &Toggle::Group, &Toggle::SetGroup)
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+        .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+    registry.Component<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
+        .Method("ActiveToggles",
+                [](ToggleGroup& self) { return List<Handle<Toggle>>(self.ActiveToggles()); })
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff, true)
+        .Method("NotifyToggleOn", &ToggleGroup::NotifyToggleOn, true)
+        .Method("EnsureValidState", &ToggleGroup::EnsureValidState);
+}
+
+void DescribeSliders(Registry& registry) {
+    registry.Enum<SlideDirection>("SlideDirection", {{"LeftToRight", SlideDirection::LeftToRight},
+                                                     {"RightToLeft", SlideDirection::RightToLeft},
+                                                     {"BottomToTop", SlideDirection::BottomToTop},
+                                                     {"TopToBottom", SlideDirection::TopToBottom}});
+    registry.Class<SlidingControl, Selectable>("SlidingControl")
+        .Field("handleRect", &SlidingControl::handleRect)
+        .Field("direction", &SlidingControl::direction)
+        .Property("axis", &SlidingControl::Axis)
+        .Property("isReversed", &SlidingControl::IsReversed);
+    registry.Component<Slider, SlidingControl>("Slider")
+        .Field("fillRect", &Slider::fillRect)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("m_Value", &Slider::m_Value)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Property("value", &Slider::Value, &Slider::SetValue)
+        .Property("normalizedValue", &Slider::NormalizedValue, &Slider::SetNormalizedValue)
+        .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
+    registry.Component<Scrollbar, SlidingControl>("Scrollbar")
+        .Field("m_Value", &Scrollbar::m_Value)
+        .Field("size", &Scrollbar::Size, &Scrollbar::SetSize)
+        .Field("numberOfSteps", &Scrollbar::numberOfSteps)
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
+        .Property("value", &Scrollbar::Value, &Scrollbar::SetValue)
+        .Method("SetValueWithoutNotify", &Scrollbar::SetValueWithoutNotify);
+}
+
+void DescribeScrollViews(Registry& registry) {
+    registry.Enum<MovementType>("MovementType", {{"Unrestricted", MovementType::Unrestricted},
+                                                 {"Elastic", MovementType::Elastic},
+                                                 {"Clamped", MovementType::Clamped}});
+    registry.Component<ScrollRect, UiComponent>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Property("velocity", &ScrollRect::velocity)
+        .Property("normalizedPosition", &ScrollRect::NormalizedPosition,
+                  &ScrollRect::SetNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition)
+        .Property("isDragging", &ScrollRect::IsDragging)
+        .Method("StopMovement", &ScrollRect::StopMovement);
+}
+
+void DescribeDropdowns(Registry& registry) {
+    registry.Record<OptionData>("OptionData")
+        .Constructor()
+        .Field("text", &OptionData::text)
+        .Field("image", &OptionData::image);
+    registry.Component<Dropdown, Selectable>("Dropdown")
+        .Field("template", &Dropdown::templateRect)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("captionImage", &Dropdown::captionImage)
+        .Field("itemText", &Dropdown::itemText)
+        .Field("itemImage", &Dropdown::itemImage)
+        .Field("options", &Dropdown::options)
+        .Field("m_Value", &Dropdown::m_Value)
+        .Field("onValueChanged", &Dropdown::onValueChanged)
+        .Property("value", &Dropdown::Value, &Dropdown::SetValue)
+        .Property("isExpanded", &Dropdown::IsExpanded)
+        .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify)
+        .Method("AddOptions", &Dropdown::AddOptions)
+        .Method("ClearOptions", &Dropdown::ClearOptions)
+        .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
+}
+
+void DescribeInputFields(Registry& registry) {
+    registry.Enum<ContentType>("ContentType", {{"Standard", ContentType::Standard},
+                                               {"IntegerNumber", ContentType::IntegerNumber},
+                                               {"DecimalNumber", ContentType::DecimalNumber},
+                                               {"Alphanumeric", ContentType::Alphanumeric},
+                                               {"Password", ContentType::Password}});
+    registry.Enum<LineType>("LineType", {{"SingleLine", LineType::SingleLine},
+                                         {"MultiLineSubmit", LineType::MultiLineSubmit},
+                                         {"MultiLineNewline", LineType::MultiLineNewline}});
+    registry.Component<InputField, Selectable>("InputField")
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("m_Text", &InputField::m_Text)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("contentType", &InputField::contentType)
+        .Field("lineType", &InputField::lineType)
+        .Field("readOnly", &InputField::readOnly)
+        .Field("caretColor", &InputField::caretColor)
+        .Field("caretWidth", &InputField::caretWidth)
+        .Field("selectionColor", &InputField::selectionColor)
+        .Field("caretBlinkRate", &InputField::caretBlinkRate)
+        .Field("onValueChanged", &InputField::onValueChanged)
+        .Field("onEndEdit", &InputField::onEndEdit)
+        .Field("onSubmit", &InputField::onSubmit)
+        .Property("text", &InputField::GetText, &InputField::SetText)
+        .Property("isFocused", &InputField::IsFocused)
+        .Property("caretPosition", &InputField::CaretPosition, &InputField::SetCaretPosition)
+        .Property("selectionAnchor", &InputField::SelectionAnchor)
+        .Method("SetTextWithoutNotify", &InputField::SetTextWithoutNotify)
+        .Method("ActivateInputField", &InputField::ActivateInputField)
+        .Method("DeactivateInputField", &InputField::DeactivateInputField)
+        .Method("SelectAll", &InputField::SelectAll);
+}
+
+}  // namespace
 
 void DescribeUiControls(Registry& registry) {
     registry.Enum<Transition>("Transition", {{"None", Transition::None},
@@ -23,6 +165,11 @@ void DescribeUiControls(Registry& registry) {
         .Method("IsInteractable", &Selectable::IsInteractable)
         .Method("Select", &Selectable::Select);
     registry.Component<Button, Selectable>("Button").Field("onClick", &Button::onClick);
+    DescribeToggles(registry);
+    DescribeSliders(registry);
+    DescribeScrollViews(registry);
+    DescribeDropdowns(registry);
+    DescribeInputFields(registry);
 }
 
 }  // namespace tactics

@@ -1,0 +1,265 @@
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls/dropdown.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
+#include "platform/ui/events/raycast.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/masks.h"
+#include "platform/ui/text/text.h"
+#include "support/drawn_test.h"
+
+namespace tactics {
+namespace {
+
+/// An overlay canvas over the whole screen, on which a unit is a pixel, with an event system.
+template <class Base>
+class OnCanvas : public Base {
+protected:
+    OnCanvas() {
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<GraphicRaycaster>();
+        SceneObject::Create("Events")->AddComponent<EventSystem>();
+    }
+
+    /// A rectangle at those pixels of its parent, from its bottom left.
+    static Handle<RectTransform> Box(const Handle<SceneObject>& parent, const char* name,
+                                     Rect area) {
+        const Handle<RectTransform> box =
+            SceneObject::Create(name, *parent)->AddComponent<RectTransform>();
+        box->SetAnchors(Vector2(0), Vector2(0));
+        box->SetPivot(Vector2(0));
+        box->SetSizeDelta(area.Size());
+        box->SetAnchoredPosition(area.Min());
+        return box;
+    }
+    static Handle<Image> Paint(const Handle<RectTransform>& box, const char* color) {
+        const Handle<Image> image = box->Owner().AddComponent<Image>();
+        image->color = Color::FromHex(color);
+        return image;
+    }
+
+    void Click(Vector2 at) {
+        input.Click(at);
+        this->RunFrames(3);
+    }
+    void Drag(Vector2 from, Vector2 to, int steps = 4) {
+        input.Push(input::MouseMove{from});
+        input.Push(input::MousePress{MouseButton::Left, true});
+        this->RunFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / steps)});
+            this->RunFrames(1);
+        }
+        input.Push(input::MousePress{MouseButton::Left, false});
+        this->RunFrames(1);
+    }
+
+    Handle<SceneObject> canvas;
+    Input& input = Service<Input>();
+};
+
+using Drawn = OnCanvas<DrawnTest>;
+using Controls = OnCanvas<GameTest>;
+
+TEST_F(Drawn, ChildrenCoverParentsBlendAndAreCutByMasks) {
+    Paint(Box(canvas, "Back", {0, 0, 64, 64}), "#FF0000");
+    const Handle<RectTransform> clip = Box(canvas, "Clip", {0, 0, 32, 64});
+    clip->Owner().AddComponent<RectMask>();
+    Paint(Box(clip->Owner(), "Blue", {0, 0, 64, 64}), "#0000FF");
+    const Handle<RectTransform> stencil = Box(canvas, "Stencil", {40, 4, 16, 16});
+    Paint(stencil, "#FFFFFF");
+    stencil->Owner().AddComponent<Mask>()->showMaskGraphic = false;
+    Paint(Box(stencil->Owner(), "Yellow", {-40, -4, 64, 64}), "#FFFF00");
+    Paint(Box(canvas, "Glass", {32, 32, 32, 32}), "#00FF00")->color.a = 0.5f;
+    const Handle<RectTransform> faded = Box(canvas, "Faded", {0, 40, 16, 16});
+    faded->Owner().AddComponent<CanvasGroup>()->alpha = 0.25f;
+    Paint(Box(faded->Owner(), "White", {0, 0, 16, 16}), "#FFFFFF");
+    RunFrames(1);
+    SaveScreenshot("ui_masks");
+    EXPECT_THAT(Pixel(10, 10), LooksLike("#0000FF"));
+    EXPECT_THAT(Pixel(36, 10), LooksLike("#FF0000"));
+    EXPECT_THAT(Pixel(48, 12), LooksLike("#FFFF00"));
+    EXPECT_THAT(Pixel(50, 50), LooksLike("#808000"));
+    EXPECT_THAT(Pixel(8, 48), LooksLike("#4040FF"));
+    EXPECT_EQ(RaycastUi({36, 10}).front().sceneObject->Name(), "Back");
+    EXPECT_EQ(RaycastUi({50, 50}).front().sceneObject->Name(), "Glass");
+}
+
+TEST_F(Controls, TogglesInAGroupKeepOneOn) {
+    const Handle<ToggleGroup> group = canvas->AddComponent<ToggleGroup>();
+    std::vector<Handle<Toggle>> toggles;
+    std::string changes;
+    for (int i = 0; i < 3; ++i) {
+        const Handle<RectTransform> box = Box(canvas, "Toggle", {i * 100.0f, 0, 80, 80});
+        Paint(box, "#FFFFFF");
+        const Handle<Toggle> toggle = box->Owner().AddComponent<Toggle>();
+        toggle->graphic = Paint(Box(box->Owner(), "Check", {10, 10, 60, 60}), "#000000");
+        toggle->SetIsOnWithoutNotify(false);
+        toggle->SetGroup(group);
+        toggle->onValueChanged->AddListener(
+            [&, i](bool on) { changes += fmt::format("{}{} ", i, on ? "+" : "-"); });
+        toggles.push_back(toggle);
+    }
+    EXPECT_TRUE(toggles[0]->IsOn());
+    Click({150, 40});
+    EXPECT_EQ(changes, "0- 1+ ");
+    EXPECT_FALSE(toggles[0]->graphic->IsEnabled());
+    Click({150, 40});
+    EXPECT_TRUE(toggles[1]->IsOn());
+    group->allowSwitchOff = true;
+    toggles[1]->SetIsOn(false);
+    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_EQ(changes, "0- 1+ 1- ");
+}
+
+TEST_F(Controls, SlidersAndScrollBarsFollowThePointer) {
+    const Handle<RectTransform> track = Box(canvas, "Track", {100, 100, 200, 20});
+    Paint(track, "#808080");
+    const Handle<Slider> slider = track->Owner().AddComponent<Slider>();
+    const Handle<RectTransform> area = Box(track->Owner(), "Area", {0, 0, 200, 20});
+    slider->handleRect = Box(area->Owner(), "Handle", {0, 0, 10, 20});
+    slider->fillRect = Box(area->Owner(), "Fill", {0, 0, 0, 20});
+    slider->fillRect->SetOffsets(Vector2(0), Vector2(0));
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    std::vector<float> values;
+    slider->onValueChanged->AddListener([&](float value) { values.push_back(value); });
+    Click({250, 110});
+    EXPECT_FLOAT_EQ(slider->Value(), 17.5f);
+    EXPECT_THAT(slider->fillRect->AnchorMax(), IsNear(Vector2(0.75f, 0)));
+    slider->wholeNumbers = true;
+    Drag({250, 110}, {120, 300});
+    EXPECT_EQ(slider->Value(), 11);
+    slider->direction = SlideDirection::RightToLeft;
+    Click({150, 110});
+    EXPECT_EQ(slider->Value(), 18);
+    slider->SetValue(0.0f / 0.0f);
+    EXPECT_EQ(slider->Value(), 10);
+    EXPECT_EQ(values.back(), 10);
+
+    const Handle<RectTransform> bar = Box(canvas, "Bar", {400, 100, 20, 200});
+    Paint(bar, "#808080");
+    const Handle<Scrollbar> scrollbar = bar->Owner().AddComponent<Scrollbar>();
+    scrollbar->direction = SlideDirection::BottomToTop;
+    scrollbar->handleRect = Box(bar->Owner(), "Handle", {0, 0, 20, 0});
+    Paint(scrollbar->handleRect, "#FFFFFF");
+    scrollbar->SetSize(0.5f);
+    RunFrames(1);
+    Drag({410, 150}, {410, 200});
+    EXPECT_NEAR(scrollbar->Value(), 0.5f, 1e-4);
+    Click({410, 120});
+    EXPECT_NEAR(scrollbar->Value(), 0, 1e-4);
+}
+
+TEST_F(Controls, AScrollViewDragsItsContentAndSpringsBack) {
+    const Handle<RectTransform> view = Box(canvas, "View", {100, 100, 200, 200});
+    Paint(view, "#202020");
+    view->Owner().AddComponent<RectMask>();
+    const Handle<ScrollRect> scroll = view->Owner().AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    const Handle<RectTransform> content = Box(view->Owner(), "Content", {0, -400, 200, 600});
+    scroll->content = content;
+    const Handle<RectTransform> bar = Box(canvas, "Bar", {300, 100, 20, 200});
+    const Handle<Scrollbar> scrollbar = bar->Owner().AddComponent<Scrollbar>();
+    scrollbar->direction = SlideDirection::BottomToTop;
+    scroll->verticalScrollbar = scrollbar;
+    RunFrames(2);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+    EXPECT_NEAR(scrollbar->Size(), 1 / 3.0f, 1e-4);
+
+    Drag({200, 150}, {200, 350}, 10);
+    RunSeconds(2);
+    EXPECT_NEAR(content->AnchoredPosition().y, -200, 1);
+    EXPECT_NEAR(scrollbar->Value(), 0.5f, 0.01f);
+
+    Drag({200, 150}, {200, 750}, 10);
+    EXPECT_GT(content->AnchoredPosition().y, 0);
+    EXPECT_LT(content->AnchoredPosition().y, 200);
+    RunSeconds(2);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 1);
+
+    scrollbar->SetValue(1);
+    RunFrames(2);
+    EXPECT_NEAR(content->AnchoredPosition().y, -400, 1);
+    input.Push(input::MouseMove{{200, 200}});
+    input.Push(input::Wheel{{0, -30}});
+    RunFrames(2);
+    EXPECT_NEAR(content->AnchoredPosition().y, -370, 1);
+}
+
+TEST_F(Controls, ADropdownOpensItsListAndTakesAChoice) {
+    const Handle<RectTransform> box = Box(canvas, "Dropdown", {100, 500, 200, 40});
+    Paint(box, "#FFFFFF");
+    const Handle<Dropdown> dropdown = box->Owner().AddComponent<Dropdown>();
+    dropdown->captionText =
+        Box(box->Owner(), "Label", {0, 0, 200, 40})->Owner().AddComponent<Text>();
+    const Handle<RectTransform> list = Box(box->Owner(), "Template", {0, -120, 200, 120});
+    const Handle<RectTransform> item = Box(list->Owner(), "Item", {0, 80, 200, 40});
+    Paint(item, "#C0C0C0");
+    item->Owner().AddComponent<Toggle>();
+    dropdown->itemText =
+        Box(item->Owner(), "Item Label", {0, 0, 200, 40})->Owner().AddComponent<Text>();
+    list->Owner().SetActive(false);
+    dropdown->templateRect = list;
+    dropdown->AddOptions(List<std::string>({"Easy", "普通", "Hard"}));
+    int chosen = -1;
+    dropdown->onValueChanged->AddListener([&](int value) { chosen = value; });
+    EXPECT_EQ(dropdown->captionText->text, "Easy");
+
+    Click({200, 520});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_EQ(RaycastUi({200, 440}).front().sceneObject->Parent()->Name(), "Item 1: 普通");
+    Click({200, 440});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(dropdown->captionText->text, "普通");
+
+    Click({200, 520});
+    Click({900, 100});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->Value(), 1);
+}
+
+TEST_F(Controls, AnInputFieldTakesTypingOnceFocused) {
+    const Handle<RectTransform> box = Box(canvas, "Field", {100, 100, 300, 40});
+    Paint(box, "#FFFFFF");
+    const Handle<InputField> field = box->Owner().AddComponent<InputField>();
+    field->textComponent = Box(box->Owner(), "Text", {0, 0, 300, 40})->Owner().AddComponent<Text>();
+    field->textComponent->raycastTarget = false;
+    field->characterLimit = 5;
+    std::string ended;
+    field->onEndEdit->AddListener([&](const std::string& text) { ended = text; });
+    const auto type = [&](Keystroke keystroke) {
+        input.Push(keystroke);
+        RunFrames(1);
+    };
+    type({"ignored"});
+    EXPECT_EQ(field->GetText(), "");
+    Click({150, 120});
+    ASSERT_TRUE(field->IsFocused());
+    type({"战斗ab"});
+    type({"cdef"});
+    EXPECT_EQ(field->GetText(), "战斗abc");
+    type({"", Key::Left});
+    type({"", Key::Backspace});
+    EXPECT_EQ(field->GetText(), "战斗ac");
+    EXPECT_EQ(field->CaretPosition(), 3);
+    type({"", Key::A, false, true});
+    type({"", Key::X, false, true});
+    EXPECT_EQ(input.Clipboard(), "战斗ac");
+    field->contentType = ContentType::IntegerNumber;
+    type({"-1x2.5"});
+    EXPECT_EQ(field->GetText(), "-125");
+    type({"", Key::Enter});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, "-125");
+    EXPECT_EQ(field->textComponent->text, "-125");
+}
+
+}  // namespace
+}  // namespace tactics
