@@ -8,12 +8,12 @@ namespace {
 BUDGETS(Movie) {
     constexpr int kFrameCount = 60;
     constexpr int kFramesPerSecond = 30;
-    const MediaFile file{"busy.mp4", std::make_shared<Bytes>(MovieFile(
-                                         {.frameCount = kFrameCount,
-                                          .framesPerSecond = kFramesPerSecond,
-                                          .width = 640,
-                                          .height = 360,
-                                          .isBusy = true}))};
+    const MediaFile file{"busy.mp4",
+                         std::make_shared<Bytes>(MovieFile({.frameCount = kFrameCount,
+                                                            .framesPerSecond = kFramesPerSecond,
+                                                            .width = 640,
+                                                            .height = 360,
+                                                            .isBusy = true}))};
     const double seconds = CpuSeconds([&] {
         MovieDecoder decoder(file, true);
         for (int i = 0; i < kFrameCount; ++i) {

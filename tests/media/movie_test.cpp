@@ -101,6 +101,17 @@ TEST_F(Movies, PicturesKeepToTheClockThroughPausesSeeksAndSpeeds) {
     EXPECT_EQ(TakeLog(), "");
 }
 
+TEST_F(Movies, ScriptsHearOfEachNewStatusThroughOneCell) {
+    Lua(R"(statuses = {}
+        Game.Tools.SetUsmStateCell(player, function(status) table.insert(statuses, status) end)
+        player:Play())");
+    RunSeconds(2.1);
+    Lua("Game.Tools.SetUsmStateCell(player, nil) player:Stop()");
+    EXPECT_EQ(Eval<std::string>("table.concat(statuses, ' ')"), "1 2 3");
+    EXPECT_EQ(Events(), "firstFrameReady started loopPointReached")
+        << "the cell took the place of the status listener";
+}
+
 TEST_F(Movies, TheSoundFollowsThePicture) {
     Lua("player:Play()");
     RunFrames(1);

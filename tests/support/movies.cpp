@@ -30,8 +30,8 @@ Bytes MovieFile(const MovieShape& shape) {
             for (int x = 0; x < shape.width; ++x) {
                 const int wave = ((x + 3 * i) * (y + i) / 7) % 64;
                 for (const float channel : {color.r, color.g, color.b}) {
-                    pictures += static_cast<char>(
-                        shape.isBusy ? std::lround(channel * 191) + wave : std::lround(channel * 255));
+                    pictures += static_cast<char>(shape.isBusy ? std::lround(channel * 191) + wave
+                                                               : std::lround(channel * 255));
                 }
             }
         }

@@ -22,6 +22,7 @@ class Dropdown;
 class Image;
 class InputField;
 class Material;
+class MoviePlayer;
 class RawImage;
 class RectTransform;
 class RenderTexture;
@@ -154,6 +155,8 @@ public:
     /// The template's listeners stay.
     static void RemoveToggleListeners(Handle<Toggle> toggle);
     static void AddInputFieldEnd(Handle<InputField> field, const LuaFunction& cell);
+    /// `cell` gets each new status of the movie; with none the player tells no one.
+    static void SetUsmStateCell(Handle<MoviePlayer> player, const LuaFunction& cell);
     /// Nothing when `go` has no rectangle.
     static void ReSize(Handle<SceneObject> go);
     static void ForceRebuildLayout(Handle<SceneObject> obj);

@@ -45,6 +45,7 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("ToggleValueChange", &Tools::ToggleValueChange)
         .StaticMethod("RemoveToggleListeners", &Tools::RemoveToggleListeners)
         .StaticMethod("AddInputFieldEnd", &Tools::AddInputFieldEnd)
+        .StaticMethod("SetUsmStateCell", &Tools::SetUsmStateCell)
         .StaticMethod("ReSize", &Tools::ReSize)
         .StaticMethod("ForceRebuildLayout", &Tools::ForceRebuildLayout)
         .StaticMethod("CopyToClipboard", &Tools::CopyToClipboard)
