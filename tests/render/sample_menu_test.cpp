@@ -45,6 +45,7 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     SaveScreenshot("sample_menu");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));
     EXPECT_EQ(Shown("Title"), "战术 · Tactics");
+    EXPECT_EQ(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(1, 'Normal')"), 2) << "music plays";
 
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
     ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Active().Name() == "Clear"; }));

@@ -6,5 +6,8 @@ Game.CMgrPool.Instance:Setup()
 -- The UI draws over the main camera, which therefore stays for every scene.
 Engine.Find("Main Camera"):KeepAcrossScenes()
 Game.CMgrUI.Instance:Init()
+-- The sound lanes and the sample's cues; the UI's tap sound is one of them.
+Game.CMgrAudio.Instance:Init()
+Game.CMgrAudio.Instance:AddCueSheet("ABOriginal/Sound/Sample.cues")
 Engine.Log("The sample has started in the scene " .. Engine.Scene.active.name)
 require "UI/Menu".Open()
