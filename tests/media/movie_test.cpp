@@ -1,3 +1,4 @@
+#include "frame/content/resources.h"
 #include "platform/audio/mixer.h"
 #include "platform/device/device.h"
 #include "platform/video/movie_player.h"
@@ -170,6 +171,30 @@ TEST_F(Movies, AnotherThreadDecodesUnderARealClock) {
     EXPECT_EQ(player_->Status(), MovieStatus::Stopped);
     Lua("player.time = 1.55");
     EXPECT_TRUE(RunUntil([&] { return ShownFrame() == 15; }));
+}
+
+class SampleMovies : public GameTest {
+protected:
+    SampleMovies() : GameTest(WithSample) {}
+};
+
+TEST_F(SampleMovies, TheLancersCutInPlaysFromTheCache) {
+    const auto player = SceneObject::Create("EXUSM")->AddComponent<MoviePlayer>();
+    player->SetUrl(CMgrRes::Instance().GetResPath("ABOriginal/Role/101/CriUsm/role.usm", true));
+    player->Play();
+    RunSeconds(1);
+    EXPECT_EQ(player->FrameCount(), 45);
+    EXPECT_EQ(player->Width(), 480);
+    EXPECT_EQ(player->Status(), MovieStatus::Playing);
+    const Color sun = player->GetTexture()->GetPixel(360, 270 - 120);
+    EXPECT_LT(glm::distance(Vector3(sun.r, sun.g, sun.b), Vector3(0xF4, 0xD2, 0x7A) / 255.0f),
+              0.1f);
+    SoundFrames heard(kSampleRate / 20);
+    Service<Mixer>().Pull(heard);
+    EXPECT_GT(Peak(heard), 0.01) << "the rush of air";
+    RunSeconds(0.6);
+    EXPECT_EQ(player->Status(), MovieStatus::Ended);
+    EXPECT_EQ(TakeLog(), "");
 }
 
 }  // namespace
