@@ -129,6 +129,10 @@ TEST_F(Movies, TheSoundFollowsThePicture) {
     Hear(0.05);
     EXPECT_EQ(Peak(Hear(0.1)), 0);
     EXPECT_EQ(player_->Status(), MovieStatus::Stopped);
+    Lua("player.playbackSpeed = 1 player.time = 1.6 player:Play()");
+    EXPECT_GT(Peak(Hear(0.3)), 0.3);
+    Hear(0.2);
+    EXPECT_EQ(Peak(Hear(0.1)), 0) << "the sound began at 1.6 s of its 2";
 }
 
 TEST_F(Movies, ALoopingClipFromABundleEndsEachPass) {
