@@ -148,6 +148,19 @@ TEST_F(Movies, ALoopingClipFromABundleEndsEachPass) {
     EXPECT_EQ(TakeLog(), "") << "no sound is no error";
 }
 
+TEST_F(Movies, AMovieThatBeginsLateStillStartsAtItsFirstPicture) {
+    player_->SetUrl(
+        Scratch().Write("data/late", MovieFile({.frameCount = 6, .firstSeconds = 1.4})));
+    Lua("player:Play()");
+    RunFrames(1);
+    EXPECT_EQ(ShownFrame(), 0);
+    Lua("player.time = 0.32");
+    RunSeconds(0.1);
+    EXPECT_EQ(ShownFrame(), 4);
+    RunSeconds(0.2);
+    EXPECT_EQ(player_->Status(), MovieStatus::Ended);
+}
+
 TEST_F(Movies, ABadMovieIsLoggedAndTheGameGoesOn) {
     const std::string junk = Scratch().Write("data/junk.mp4", "ftyp and nothing that plays");
     for (const std::string& path : {junk, Scratch().Path("data/lost.usm")}) {

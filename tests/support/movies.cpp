@@ -45,8 +45,9 @@ Bytes MovieFile(const MovieShape& shape) {
     }
     const std::string command = fmt::format(
         "ffmpeg -v error -y -f rawvideo -pix_fmt rgb24 -s {}x{} -r {} -i {}/pictures.rgb {} "
-        "-c:v mpeg4 -q:v 2 -g 5 -pix_fmt yuv420p -f mp4 {}/movie.bin",
-        shape.width, shape.height, shape.framesPerSecond, folder, sound, folder);
+        "-c:v mpeg4 -q:v 2 -g 5 -pix_fmt yuv420p -output_ts_offset {} -f mp4 {}/movie.bin",
+        shape.width, shape.height, shape.framesPerSecond, folder, sound, shape.firstSeconds,
+        folder);
     const int status = std::system(command.c_str());
     const Bytes movie = status == 0 ? ReadFile(folder + "/movie.bin") : Bytes();
     std::filesystem::remove_all(folder);

@@ -16,6 +16,8 @@ struct MovieShape {
     int height = 48;
     /// A moving pattern in place of plain colours, for a decoder to work at.
     bool isBusy = false;
+    /// The time stamp of the first picture.
+    double firstSeconds = 0;
 };
 
 /// A movie of pictures in those colours, with a key picture every fifth, made by the ffmpeg

@@ -126,6 +126,10 @@ void MovieDecoder::Open(std::unique_lock<std::mutex>& lock) {
     facts.frameCount = stream.nb_frames > 0
                            ? static_cast<int>(std::min<int64_t>(stream.nb_frames, INT32_MAX))
                            : static_cast<int>(std::lround(facts.seconds * facts.framesPerSecond));
+    if (stream.start_time != AV_NOPTS_VALUE) {
+        firstSeconds_ = ToSeconds(stream.start_time, stream.time_base);
+    }
+    facts.firstSeconds = firstSeconds_;
     facts.hasSound =
         av.av_find_best_stream(&container, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
     lock.lock();
@@ -147,7 +151,8 @@ void MovieDecoder::DecodeOne(std::unique_lock<std::mutex>& lock) {
     const AVFrame* frame = nullptr;
     do {
         frame = stream_->NextFrame();
-    } while (frame && stream_->SecondsOf(*frame) + frameSeconds <= skipBefore_ + kTolerance);
+    } while (frame &&
+             stream_->SecondsOf(*frame) - firstSeconds_ + frameSeconds <= skipBefore_ + kTolerance);
     if (frame) {
         scaler_ = av.sws_getCachedContext(
             scaler_, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
@@ -155,7 +160,7 @@ void MovieDecoder::DecodeOne(std::unique_lock<std::mutex>& lock) {
         if (!scaler_) {
             throw Error("its pictures cannot be converted");
         }
-        picture->seconds = stream_->SecondsOf(*frame);
+        picture->seconds = stream_->SecondsOf(*frame) - firstSeconds_;
         picture->pixels.resize(static_cast<size_t>(facts.width) * facts.height * 4);
         uint8_t* const rows[] = {picture->pixels.data()};
         const int strides[] = {facts.width * 4};
@@ -175,7 +180,7 @@ void MovieDecoder::DecodeOne(std::unique_lock<std::mutex>& lock) {
 void MovieDecoder::ApplySeek(std::unique_lock<std::mutex>& lock) {
     const double target = *std::exchange(seekTarget_, std::nullopt);
     lock.unlock();
-    stream_->Seek(target);
+    stream_->Seek(target + firstSeconds_);
     skipBefore_ = target;
     lock.lock();
 }

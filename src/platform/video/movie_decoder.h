@@ -29,10 +29,12 @@ public:
         double seconds = 0;  // the length; 0 when the file does not tell
         int frameCount = 0;  // as the file tells it, or as the length and the rate give it
         bool hasSound = false;
+        /// The file's time of the first picture, from which the pictures' times count.
+        double firstSeconds = 0;
     };
 
     struct Picture {
-        double seconds = 0;
+        double seconds = 0;  // from the beginning of the pictures, whatever the file counts from
         std::vector<uint8_t> pixels;
     };
 
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<StreamDecoder> stream_;
     ::SwsContext* scaler_ = nullptr;
     double skipBefore_ = 0;  // after a seek, what comes before the target is not converted
+    double firstSeconds_ = 0;
 
     std::unique_ptr<Picture> shown_;
     std::jthread thread_;

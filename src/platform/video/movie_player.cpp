@@ -230,7 +230,8 @@ void MoviePlayer::StartSound() {
         return;
     }
     auto sound = std::make_shared<Sound>(clip_ ? clip_->file : MediaFile{url_});
-    voice_ = Service<Mixer>().Play(std::move(sound), {.startSeconds = time_});
+    // The sound keeps to the pictures by the file's own times.
+    voice_ = Service<Mixer>().Play(std::move(sound), {.startSeconds = time_ + facts_.firstSeconds});
     ApplySoundSettings();
 }
 
