@@ -164,6 +164,7 @@ TEST_F(Sounds, ScriptsSeeTheLanesAndTheStoresBehindTheVolumes) {
     EXPECT_EQ(Eval<float>("Audio._CacheFightList.a._criAs.volume"), 0.25)
         << "a store applies nothing";
     EXPECT_EQ(Eval<float>("Audio.Vol_All * Audio.Vol_Speed"), 0.3f);
+    EXPECT_THAT(LuaError("lane._type = 9 Audio.Vol_All = 1"), HasSubstr("no sound category 9"));
 }
 
 TEST_F(Sounds, OverlappingPlaysTakeFreeLanesUpToEleven) {

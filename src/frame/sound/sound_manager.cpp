@@ -26,7 +26,12 @@ struct SoundState {
 };
 
 Category& CategoryOf(AudioType type) {
-    return Service<SoundState>().categories.at(static_cast<size_t>(type) - 1);
+    const auto index = static_cast<size_t>(type) - 1;
+    auto& categories = Service<SoundState>().categories;
+    if (index >= categories.size()) {
+        throw Error("there is no sound category {}", static_cast<int>(type));
+    }
+    return categories[index];
 }
 
 LaneTable Lanes(AudioType type) {
@@ -187,9 +192,6 @@ int CMgrAudio::CheckStatus(int type, const std::string& aid) const {
 }
 
 LaneTable& CMgrAudio::LaneStore(AudioType category) {
-    if (category == AudioType::None || static_cast<size_t>(category) > std::size(kCategories)) {
-        throw Error("there is no sound category {}", static_cast<int>(category));
-    }
     return CategoryOf(category).lanes;
 }
 
