@@ -99,6 +99,10 @@ TEST_F(Movies, PicturesKeepToTheClockThroughPausesSeeksAndSpeeds) {
     Lua("player:Play()");
     RunFrames(2);
     EXPECT_EQ(ShownFrame(), 0) << "again from the beginning";
+    RunSeconds(2.1);
+    Lua("player.frame = 9 player:Play()");
+    RunFrames(1);
+    EXPECT_EQ(ShownFrame(), 9) << "from where it was put after the end";
     EXPECT_EQ(TakeLog(), "");
 }
 

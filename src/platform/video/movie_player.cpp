@@ -128,6 +128,9 @@ void MoviePlayer::SetTime(double seconds) {
     time_ = std::max(seconds, 0.0);
     if (decoder_ && status_ != MovieStatus::Error) {
         decoder_->Seek(time_);
+        if (status_ == MovieStatus::Ended) {
+            SetStatus(MovieStatus::Stopped);
+        }
     }
     if (voice_) {
         StopSound();
