@@ -15,6 +15,7 @@ void DescribePlatform(Registry& registry) {
     DescribeRender(registry);
     DescribeInput(registry);
     DescribeUi(registry);
+    DescribeAnimation(registry);
 }
 
 }  // namespace tactics

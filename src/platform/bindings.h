@@ -19,5 +19,6 @@ void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
+void DescribeAnimation(Registry& registry);
 
 }  // namespace tactics
