@@ -236,14 +236,26 @@ void AnimationState::ReportPasses(const Ref<TrackEntry>& entry, float before) {
 }
 
 void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) {
-    if (entry.mixingFrom) {
-        ApplyEntry(*entry.mixingFrom, skeleton, alpha);
-        if (entry.mixDuration > 0) {
-            alpha *= std::min(1.0f, entry.mixTime / entry.mixDuration);
+    alpha *= entry.alpha;
+    if (!entry.mixingFrom || !(entry.mixDuration > 0)) {
+        if (entry.animation) {
+            entry.animation->Apply(skeleton, entry.AnimationTime(), alpha);
         }
+        return;
     }
+    // The old pose fades towards the one below it while the new one grows from there, so a bone
+    // that both key moves in a straight line from one to the other.
+    const float mix = std::min(1.0f, entry.mixTime / entry.mixDuration);
+    if (bases_.size() <= baseDepth_) {
+        bases_.resize(baseDepth_ + 1);
+    }
+    std::vector<BonePose>& base = bases_[baseDepth_];
+    base.assign(skeleton.Bones().begin(), skeleton.Bones().end());
+    ++baseDepth_;
+    ApplyEntry(*entry.mixingFrom, skeleton, alpha * (1 - mix));
+    --baseDepth_;
     if (entry.animation) {
-        entry.animation->Apply(skeleton, entry.AnimationTime(), alpha * entry.alpha);
+        entry.animation->Apply(skeleton, entry.AnimationTime(), alpha * mix, &bases_[baseDepth_]);
     }
 }
 

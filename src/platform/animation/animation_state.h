@@ -105,7 +105,7 @@ private:
     void EndEntry(const Ref<TrackEntry>& entry);
     void ReportPasses(const Ref<TrackEntry>& entry, float before);
     void UpdateMixing(TrackEntry& entry, float seconds);
-    static void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha);
+    void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha);
 
     Ref<SkeletonData> data_;
     std::vector<Ref<TrackEntry>> tracks_;
@@ -113,6 +113,8 @@ private:
     bool isDelivering_ = false;
     bool slotsChanged_ = false;  // an entry ended, so its pictures and colours go back
     std::vector<Ref<SkeletonEvent>> foundEvents_;
+    std::vector<std::vector<BonePose>> bases_;  // by depth of blending; kept for their memory
+    size_t baseDepth_ = 0;
 };
 
 }  // namespace tactics

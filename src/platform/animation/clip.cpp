@@ -71,7 +71,8 @@ void SkeletonClip::Resolve(const SkeletonData& data) {
     resolvedFor_ = data.Serial();
 }
 
-void SkeletonClip::Apply(Skeleton& skeleton, float time, float alpha) const {
+void SkeletonClip::Apply(Skeleton& skeleton, float time, float alpha,
+                         const std::vector<BonePose>* base) const {
     const SkeletonData& data = *skeleton.Data();
     const bool isResolved = data.Serial() == resolvedFor_;
     for (const Timeline& timeline : timelines) {
@@ -102,20 +103,22 @@ void SkeletonClip::Apply(Skeleton& skeleton, float time, float alpha) const {
         }
         Bone& bone = skeleton.Bones()[index];
         const BoneData& setup = *bone.data;
+        // Without a base the bone moves from where it is; with one, by the base's distance.
+        const BonePose& from = base ? (*base)[index] : bone;
         switch (timeline.what) {
             case Keyed::Rotate:
                 Sample(timeline, time, 1, v);
-                bone.rotation += Wrap(setup.rotation + v[0] - bone.rotation) * alpha;
+                bone.rotation += Wrap(setup.rotation + v[0] - from.rotation) * alpha;
                 break;
             case Keyed::Translate:
                 Sample(timeline, time, 2, v);
-                bone.x = Blend(bone.x, setup.x + v[0], alpha);
-                bone.y = Blend(bone.y, setup.y + v[1], alpha);
+                bone.x += (setup.x + v[0] - from.x) * alpha;
+                bone.y += (setup.y + v[1] - from.y) * alpha;
                 break;
             case Keyed::Scale:
                 Sample(timeline, time, 2, v);
-                bone.scaleX = Blend(bone.scaleX, setup.scaleX * v[0], alpha);
-                bone.scaleY = Blend(bone.scaleY, setup.scaleY * v[1], alpha);
+                bone.scaleX += (setup.scaleX * v[0] - from.scaleX) * alpha;
+                bone.scaleY += (setup.scaleY * v[1] - from.scaleY) * alpha;
                 break;
             default:
                 break;

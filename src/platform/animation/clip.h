@@ -10,6 +10,8 @@
 namespace tactics {
 
 class Skeleton;
+struct BonePose;
+struct BonePose;
 class SkeletonData;
 struct EventData;
 
@@ -55,9 +57,12 @@ public:
     static Ref<Asset> Load(const AssetFile& file);
 
     float Duration() const { return duration; }
-    /// Poses the skeleton at `time` seconds into the clip, blended by `alpha` from its present
-    /// pose. Pictures change only when `alpha` is at least one half.
-    void Apply(Skeleton& skeleton, float time, float alpha) const;
+    /// Poses the skeleton at `time` seconds into the clip, blended by `alpha` from its present pose.
+    /// With `base`, the bones by index as they were before a blend began, the bones move instead by
+    /// `alpha` of the way from that base to the clip's pose. Pictures change only when `alpha` is
+    /// at least one half.
+    void Apply(Skeleton& skeleton, float time, float alpha,
+               const std::vector<BonePose>* base = nullptr) const;
     /// Appends the events keyed in (from, to]; at 0 itself when `from` is below 0.
     void CollectEvents(float from, float to, std::vector<Ref<SkeletonEvent>>& found) const;
     /// The bones and slots that the clip keys, for the skeleton data that it was read with.

@@ -5,11 +5,15 @@
 
 namespace tactics {
 
+/// Where a bone stands relative to its parent.
+struct BonePose {
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+};
+
 /// A bone of one figure: its pose relative to its parent, and where that puts it in the skeleton's
 /// space (an affine map: x' = a x + b y + worldX, y' = c x + d y + worldY).
-struct Bone {
+struct Bone : BonePose {
     const BoneData* data = nullptr;
-    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
     void SetToSetupPose();
