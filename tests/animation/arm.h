@@ -29,7 +29,8 @@ inline constexpr const char* kArm = R"({
                   "events": [{"time": 0.5, "name": "hit"}]},
         "wave": {"duration": 1, "bones": {"lower": {"rotate": [[0, 0], [0.5, 90], [1, 0]]}},
                  "events": [{"time": 0.25, "name": "beat", "string": "b"}]},
-        "rest": {"duration": 0.2, "bones": {"upper": {"translate": [[0, 0, 0]]}}}
+        "rest": {"duration": 0.2, "bones": {"upper": {"translate": [[0, 0, 0]]}}},
+        "idle": {"duration": 0.5}
     }
 })";
 

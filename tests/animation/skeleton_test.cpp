@@ -33,10 +33,10 @@ protected:
                 heard += fmt::format("{} {}\n", kind, entry->AnimationName());
             });
         }
-        state.Event->AddListener([this](const Ref<TrackEntry>& entry,
-                                        const Ref<SkeletonEvent>& event) {
-            heard += fmt::format("{} in {}\n", event->Name(), entry->AnimationName());
-        });
+        state.Event->AddListener(
+            [this](const Ref<TrackEntry>& entry, const Ref<SkeletonEvent>& event) {
+                heard += fmt::format("{} in {}\n", event->Name(), entry->AnimationName());
+            });
     }
 
     Ref<SkeletonData> data;
@@ -88,8 +88,9 @@ TEST_F(Skeletons, SpawnedBoneObjectsFollowTheBonesInTheWorld) {
     RunFrames(1);
     const Bone& bone = *figure->GetSkeleton()->FindBone("tip");
     EXPECT_LT(bone.worldX, 0);
-    EXPECT_THAT(tip->Position(),
-                IsNear(figure->Owner().TransformPoint(Vector3(bone.worldX, bone.worldY, 0) * 0.01f)));
+    EXPECT_THAT(
+        tip->Position(),
+        IsNear(figure->Owner().TransformPoint(Vector3(bone.worldX, bone.worldY, 0) * 0.01f)));
 }
 
 TEST_F(Skeletons, EventsAreQueuedAndDeliveredAfterTheStepSoHandlersMaySetClips) {
@@ -222,10 +223,11 @@ TEST_F(Skeletons, ABrokenOrMissingSkeletonIsLoggedWithItsNameAndTheGameGoesOn) {
         {"type": "SkeletonAnimation", "skeletonData": "Gone.skeleton"}]})");
     const Handle<SceneObject> figure = Spawn(R"({"template": "Resources/Figure.prefab"})");
     RunFrames(2);
-    EXPECT_THAT(TakeLog(),
-                AllOf(HasSubstr("Figure.prefab: line 2: there is no SkeletonData \"Gone.skeleton\""),
-                      HasSubstr(fmt::format("skeleton animation of \"{}\" has no skeleton data",
-                                            figure->Name()))));
+    EXPECT_THAT(
+        TakeLog(),
+        AllOf(HasSubstr("Figure.prefab: line 2: there is no SkeletonData \"Gone.skeleton\""),
+              HasSubstr(fmt::format("skeleton animation of \"{}\" has no skeleton data",
+                                    figure->Name()))));
     const Handle<SkeletonAnimation> empty = figure->GetComponent<SkeletonAnimation>();
     EXPECT_FALSE(empty->IsValid());
     EXPECT_THROW(empty->SetAnimationName("swing"), Error);

@@ -57,10 +57,10 @@ public:
     static Ref<Asset> Load(const AssetFile& file);
 
     float Duration() const { return duration; }
-    /// Poses the skeleton at `time` seconds into the clip, blended by `alpha` from its present pose.
-    /// With `base`, the bones by index as they were before a blend began, the bones move instead by
-    /// `alpha` of the way from that base to the clip's pose. Pictures change only when `alpha` is
-    /// at least one half.
+    /// Poses the skeleton at `time` seconds into the clip, blended by `alpha` from its present
+    /// pose. With `base`, the bones by index as they were before a blend began, the bones move
+    /// instead by `alpha` of the way from that base to the clip's pose. Pictures change only when
+    /// `alpha` is at least one half.
     void Apply(Skeleton& skeleton, float time, float alpha,
                const std::vector<BonePose>* base = nullptr) const;
     /// Appends the events keyed in (from, to]; at 0 itself when `from` is below 0.
