@@ -15,6 +15,7 @@ void DescribeSound(Registry& registry);
 void DescribeTimers(Registry& registry);
 void DescribeTools(Registry& registry);
 void DescribeUiRoot(Registry& registry);
+void DescribeEffects(Registry& registry);
 
 /// Begins the description of a manager with what all managers have.
 template <class T>
