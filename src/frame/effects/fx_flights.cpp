@@ -5,6 +5,7 @@
 #include "frame/tools/tools.h"
 #include "frame/ui/ui_manager.h"
 #include "frame/ui/ui_services.h"
+#include "platform/core/number.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/tween/sequence.h"
@@ -18,7 +19,7 @@ constexpr int kBallOrder = 4000;
 constexpr float kEffectLife = 3;
 
 int BallCount(float count) {
-    return count > 1 ? static_cast<int>(std::ceil(count)) - 1 : 0;
+    return count > 1 ? CeilToInt(count) - 1 : 0;
 }
 
 Vector3 AtFlightDepth(Vector3 point) {

@@ -109,10 +109,9 @@ void CollectClipEvents(const AnimationClip& clip, double from, double to, bool f
     }
     const double length = clip.Length();
     const bool repeats = clip.loop && length > 0;
-    const int firstPass = repeats ? static_cast<int>(std::floor(from / length)) : 0;
-    const int lastPass =
-        repeats ? std::min(static_cast<int>(std::floor(to / length)), firstPass + kMaxPasses) : 0;
-    for (int pass = firstPass; pass <= lastPass; ++pass) {
+    const double firstPass = repeats ? std::floor(from / length) : 0;
+    const double lastPass = repeats ? std::min(std::floor(to / length), firstPass + kMaxPasses) : 0;
+    for (double pass = firstPass; pass <= lastPass; ++pass) {
         for (const Ref<ClipEvent>& event : clip.events) {
             const double at = pass * length + event->time;
             if (repeats && pass > firstPass && event->time >= length) {

@@ -94,7 +94,8 @@ void TimelinePlayer::SetTime(double seconds) {
 }
 
 void TimelinePlayer::Step(float seconds) {
-    if (state_ != PlayState::Playing || !playableAsset) {
+    if (state_ != PlayState::Playing || !playableAsset || !std::isfinite(seconds) ||
+        seconds < 0) {
         return;
     }
     const double before = time_;

@@ -67,7 +67,7 @@ void DrawStrip(DrawList& list, const Paint& paint, const std::vector<Vector3>& p
 }  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
-    if (count < 0) {
+    if (count < 0 || count > LineRenderer::kMaxPositions) {
         throw Error("a line cannot have {} points", count);
     }
     positions_.resize(static_cast<size_t>(count), Vector3(0));
@@ -86,6 +86,9 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 }
 
 void LineRenderer::SetPositions(const List<Vector3>& positions) {
+    if (positions && positions.Count() > kMaxPositions) {
+        throw Error("a line cannot have {} points", positions.Count());
+    }
     positions_ = positions ? positions.View() : std::vector<Vector3>();
 }
 

@@ -20,6 +20,8 @@ struct StripLook {
 /// Draws a polyline through its points as a band.
 class LineRenderer : public Renderer {
 public:
+    static constexpr int kMaxPositions = 100000;
+
     StripLook look;
     /// Whether the points are in the world or in the object's own space.
     bool useWorldSpace = true;
@@ -27,7 +29,7 @@ public:
     bool loop = false;
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
-    /// New points are at the origin. A negative count is an error.
+    /// New points are at the origin. A count outside 0 to kMaxPositions is an error.
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const;
     void SetPosition(int index, Vector3 position);

@@ -164,7 +164,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Step(float seconds) {
-    if (state_ == State::Paused || seconds < 0) {
+    if (state_ == State::Paused || !std::isfinite(seconds) || seconds < 0) {
         return;
     }
     Age(seconds);
@@ -181,15 +181,20 @@ void ParticleSystem::Step(float seconds) {
     }
     const Matrix& toWorld = Owner().LocalToWorld();
     float left = seconds;
-    // A long step may cross the end of several cycles; each gets its bursts.
-    while (isEmitting_) {
+    // A long step may cross the end of several cycles; each gets its bursts, up to a point.
+    constexpr int kMaxCycles = 1000;
+    for (int cycle = 0; isEmitting_ && cycle < kMaxCycles; ++cycle) {
         const float span = std::min(left, std::max(0.0f, duration - cycleTime_));
         const float end = cycleTime_ + span;
         if (emissionEnabled) {
-            emissionDebt_ += rateOverTime * span;
-            const auto owed = static_cast<int>(std::min(emissionDebt_, float(maxParticles)));
-            emissionDebt_ -= static_cast<float>(owed);
-            Emit(owed, toWorld);
+            if (rateOverTime > 0 && std::isfinite(rateOverTime)) {
+                // Frame times do not add up exactly, so a thousandth short counts as due.
+                emissionDebt_ += rateOverTime * span;
+                const auto owed =
+                    static_cast<int>(std::min(emissionDebt_ + 1e-3f, float(maxParticles)));
+                emissionDebt_ = std::max(0.0f, emissionDebt_ - static_cast<float>(owed));
+                Emit(owed, toWorld);
+            }
             for (; nextBurst_ < bursts.Count() && bursts[nextBurst_].time <= end; ++nextBurst_) {
                 Emit(bursts[nextBurst_].count, toWorld);
             }
@@ -199,7 +204,7 @@ void ParticleSystem::Step(float seconds) {
         if (cycleTime_ < duration) {
             break;
         }
-        if (!loop || duration <= 0) {
+        if (!loop || !(duration > 0)) {
             isEmitting_ = false;
             break;
         }
