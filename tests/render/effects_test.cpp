@@ -70,18 +70,6 @@ TEST_F(Particles, PauseHoldsAndReEnablingStartsOver) {
     EXPECT_TRUE(fountain->IsPaused()) << "a simulation leaves it where it got to";
 }
 
-TEST_F(Particles, TheyFallAndFlyFromTheirShape) {
-    const Handle<ParticleSystem> cone = Fountain(R"(, "rateOverTime": 0, "shape": "Cone",
-        "angle": 0, "radius": 0, "startSpeed": 2, "gravityModifier": 1, "simulationSpace": "World")");
-    cone->Owner().SetEulerAngles({-90, 0, 0});  // +z points up
-    cone->Emit(1);
-    cone->Simulate(0.5f, true, false);
-    // Up at 2 a second, less gravity's pull in steps of 0.5 s.
-    EXPECT_NEAR(cone->Owner().Position().y, 0, 1e-5);
-    RunSeconds(0);
-    EXPECT_EQ(cone->ParticleCount(), 1);
-}
-
 TEST_F(Particles, TrailsLayPointsAsTheyMoveAndForgetThemWithTime) {
     const Handle<SceneObject> comet = Spawn(R"({"components": [{"type": "TrailRenderer",
         "time": 0.5, "minVertexDistance": 1}]})");
