@@ -12,6 +12,7 @@ void DescribeFrame(Registry& registry) {
     DescribeTools(registry);
     DescribeUiRoot(registry);
     DescribePortraits(registry);
+    DescribeEffects(registry);
 }
 
 }  // namespace tactics

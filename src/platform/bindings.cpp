@@ -13,6 +13,8 @@ void DescribePlatform(Registry& registry) {
     DescribeAudio(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeRenderEffects(registry);
+    DescribeAnimators(registry);
     DescribeInput(registry);
     DescribeUi(registry);
     DescribeAnimation(registry);
