@@ -17,7 +17,7 @@ void DescribePlatform(Registry& registry) {
     DescribeAnimators(registry);
     DescribeInput(registry);
     DescribeUi(registry);
-    DescribeAnimation(registry);
+    DescribeSkeletons(registry);
 }
 
 }  // namespace tactics

@@ -3,6 +3,7 @@
 #include "frame/portraits/language.h"
 #include "frame/portraits/portrait_model.h"
 #include "frame/portraits/spine_manager.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
 #include "platform/ui/text/text.h"
@@ -227,6 +228,22 @@ TEST_F(Helpers, DeviceFactsScreenRatiosAndLookAt) {
     EXPECT_EQ(unit->RateBase(), 0.5625f);
     unit->Height = 100;
     EXPECT_EQ(unit->RateBase(), 0.5625f);
+
+    for (const char* name : {"Anim/Calm.controller", "Anim/Wild.controller"}) {
+        AddToPackage(name, R"({"layers": [{"name": "Base", "defaultState": "A",
+            "states": [{"name": "A"}, {"name": "B"}]}]})");
+    }
+    const Handle<SceneObject> switcher = Spawn(R"({"components": [{"type": "Animator"},
+        {"type": "GetAnimatorController", "m_Animator": ".",
+         "Controllers": ["Anim/Calm.controller", "Anim/Wild.controller"]}]})");
+    const Handle<GetAnimatorController> controllers =
+        switcher->GetComponent<GetAnimatorController>();
+    const Handle<Animator> animator = switcher->GetComponent<Animator>();
+    for (const int index : {-1, 2, 1}) {
+        controllers->Play(index);
+    }
+    EXPECT_EQ(animator->runtimeAnimatorController->name, "Wild");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).IsName("A"), true);
 
     const Handle<SceneObject> target = SceneObject::Create("Target");
     target->SetPosition({0, 0, 10});

@@ -49,4 +49,15 @@ void LookAt::OnStep() {
     }
 }
 
+void GetAnimatorController::Play(int name) {
+    if (!Controllers || name < 0 || name >= Controllers.Count()) {
+        return;
+    }
+    if (!m_Animator) {
+        throw Error("\"{}\" has no animator to give a controller", Owner().Name());
+    }
+    m_Animator->runtimeAnimatorController = Controllers.At(name);
+    m_Animator->Rebind();
+}
+
 }  // namespace tactics

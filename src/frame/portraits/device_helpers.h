@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 
 namespace tactics {
@@ -43,6 +44,16 @@ public:
     Handle<SceneObject> mub;
 
     void OnStep() override;
+};
+
+/// Gives an animator one of several controllers; UI and animation events call Play by name.
+class GetAnimatorController : public Component {
+public:
+    Handle<Animator> m_Animator;
+    List<Ref<AnimatorController>> Controllers;
+
+    /// Nothing for an index outside Controllers.
+    void Play(int name);
 };
 
 }  // namespace tactics

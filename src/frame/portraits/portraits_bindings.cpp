@@ -72,6 +72,10 @@ void DescribePortraits(Registry& registry) {
         .Field("_Camera", &ScreenUnit::_Camera)
         .Property("RateBase", &ScreenUnit::RateBase);
     registry.Component<LookAt>("LookAt").Field("mub", &LookAt::mub);
+    registry.Component<GetAnimatorController>("GetAnimatorController")
+        .Field("m_Animator", &GetAnimatorController::m_Animator)
+        .Field("Controllers", &GetAnimatorController::Controllers)
+        .Method("Play", &GetAnimatorController::Play);
 }
 
 }  // namespace tactics

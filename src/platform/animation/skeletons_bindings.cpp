@@ -228,7 +228,7 @@ void DescribeComponents(Registry& registry) {
 
 }  // namespace
 
-void DescribeAnimation(Registry& registry) {
+void DescribeSkeletons(Registry& registry) {
     DescribeData(registry);
     DescribeSkeleton(registry);
     DescribeState(registry);
