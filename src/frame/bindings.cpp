@@ -13,6 +13,7 @@ void DescribeFrame(Registry& registry) {
     DescribeUiRoot(registry);
     DescribePortraits(registry);
     DescribeEffects(registry);
+    DescribeScenes(registry);
 }
 
 }  // namespace tactics

@@ -17,6 +17,7 @@ void DescribeTools(Registry& registry);
 void DescribeUiRoot(Registry& registry);
 void DescribePortraits(Registry& registry);
 void DescribeEffects(Registry& registry);
+void DescribeScenes(Registry& registry);
 
 /// Begins the description of a manager with what all managers have.
 template <class T>
