@@ -10,6 +10,7 @@ function Menu.Open()
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Menu.form = form
+        Menu.hero = go:Find("Hero")
         form:SetFunc(function(state) Engine.Log("The menu has played " .. state) end)
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
@@ -19,6 +20,8 @@ end
 
 -- Goes to the field by way of the loading screen.
 function Menu.Start()
+    -- The hero swings once and goes back to standing.
+    Game.CMgrSpine.Instance:SetSpineAnimation(Menu.hero, "attack", false)
     Menu.form:SetText("Status", "载入中 Loading…")
     Game.CMgrScene.Instance:Load("Field", function(loaded)
         Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")
