@@ -78,7 +78,7 @@ void AnimationState::Replace(int track, Ref<TrackEntry> entry, bool interrupt) {
         if (interrupt) {
             queue_.push_back({Happening::Interrupt, current, nullptr});
         }
-        if (current->lastTrackTime < 0) {
+        if (current->lastTrackTime_ < 0) {
             // Never shown: the new one takes its place outright.
             entry->mixingFrom = current->mixingFrom;
             current->mixingFrom = nullptr;
@@ -129,8 +129,8 @@ Ref<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) 
 
 void AnimationState::EndEntry(const Ref<TrackEntry>& entry) {
     for (Ref<TrackEntry> from = entry; from; from = from->mixingFrom) {
-        if (!from->hasEnded) {
-            from->hasEnded = true;
+        if (!from->hasEnded_) {
+            from->hasEnded_ = true;
             queue_.push_back({Happening::End, from, nullptr});
         }
     }
@@ -165,16 +165,16 @@ void AnimationState::Update(float seconds) {
             continue;
         }
         const float step = delta * entry->timeScale;
-        const float before = entry->lastTrackTime < 0 ? -1 : entry->trackTime;
+        const float before = entry->lastTrackTime_ < 0 ? -1 : entry->trackTime;
         entry->trackTime += step;
         ReportPasses(entry, before);
-        entry->lastTrackTime = entry->trackTime;
+        entry->lastTrackTime_ = entry->trackTime;
         if (const Ref<TrackEntry> next = entry->next; next && entry->trackTime >= next->delay) {
             const float overflow = entry->trackTime - next->delay;
             Replace(static_cast<int>(track), next, true);
             next->trackTime = overflow * next->timeScale;
             ReportPasses(next, -1);
-            next->lastTrackTime = next->trackTime;
+            next->lastTrackTime_ = next->trackTime;
             entry = next;
         }
         UpdateMixing(*entry, delta);
@@ -208,10 +208,10 @@ void AnimationState::ReportPasses(const Ref<TrackEntry>& entry, float before) {
         }
     };
     if (!entry->loop || !(duration > 0)) {
-        if (entry->loop || entry->completedPasses == 0) {
+        if (entry->loop || entry->completedPasses_ == 0) {
             report(before, std::min(now, duration));
             if (now >= duration) {
-                entry->completedPasses = 1;
+                entry->completedPasses_ = 1;
                 queue_.push_back({Happening::Complete, entry, nullptr});
             }
         }
@@ -220,7 +220,7 @@ void AnimationState::ReportPasses(const Ref<TrackEntry>& entry, float before) {
     const int firstPass = before < 0 ? 0 : static_cast<int>(std::floor(before / duration));
     const int lastPass = static_cast<int>(std::floor(now / duration));
     if (lastPass - firstPass > kMostPassesReported) {
-        entry->completedPasses = lastPass;
+        entry->completedPasses_ = lastPass;
         queue_.push_back({Happening::Complete, entry, nullptr});
         return;
     }
@@ -229,7 +229,7 @@ void AnimationState::ReportPasses(const Ref<TrackEntry>& entry, float before) {
         const float from = pass == firstPass && before >= 0 ? before - start : -1;
         report(from, pass == lastPass ? now - start : duration);
         if (pass < lastPass) {
-            entry->completedPasses = pass + 1;
+            entry->completedPasses_ = pass + 1;
             queue_.push_back({Happening::Complete, entry, nullptr});
         }
     }

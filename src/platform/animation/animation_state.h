@@ -23,11 +23,6 @@ struct TrackEntry : Record {
     float alpha = 1;
     Ref<TrackEntry> mixingFrom;
     Ref<TrackEntry> next;
-    // Stepping state: the track time at the last update (-1 before the first), and the passes
-    // through the clip already reported complete.
-    float lastTrackTime = -1;
-    int completedPasses = 0;
-    bool hasEnded = false;
 
     /// Empty for the empty clip.
     std::string AnimationName() const;
@@ -35,6 +30,15 @@ struct TrackEntry : Record {
     float AnimationTime() const;
     /// After one whole pass.
     bool IsComplete() const;
+
+private:
+    friend class AnimationState;
+
+    // The track time at the last update (-1 before the first), and the passes through the clip
+    // already reported complete.
+    float lastTrackTime_ = -1;
+    int completedPasses_ = 0;
+    bool hasEnded_ = false;
 };
 
 inline Json ToArgument(const Ref<TrackEntry>& entry) {

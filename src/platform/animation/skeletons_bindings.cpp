@@ -197,8 +197,14 @@ void DescribeFigure(ClassBuilder<T> builder) {
         .Property("state", [](T& self) { return self.GetState(); })
         .Property("valid", [](T& self) { return self.IsValid(); })
         .Property(
-            "animationName", [](T& self) { return self.GetAnimationName(); },
-            [](T& self, const std::string& name) { self.SetAnimationName(name); })
+            "animationName",
+            [](T& self) {
+                std::string name = self.GetAnimationName();
+                return name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
+            },
+            [](T& self, const std::optional<std::string>& name) {
+                self.SetAnimationName(name.value_or(""));
+            })
         .Method(
             "Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); }, false)
         .Method("Step", [](T& self, float seconds) { self.Step(seconds); });
