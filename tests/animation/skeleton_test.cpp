@@ -213,6 +213,31 @@ TEST_F(Skeletons, SkinsSwapPicturesAndTintAndFacingReachTheVertices) {
     EXPECT_EQ(skeleton.WriteQuads(quad, Matrix(1), 1, kWhite), 0u);
 }
 
+TEST_F(Skeletons, AbsurdTimesAndEndlessBlendsLeaveTheFigureWorking) {
+    data->defaultMix = 1000;
+    const Handle<SkeletonAnimation> figure = AddFigure("wave");
+    for (int i = 0; i < 200; ++i) {
+        figure->GetState()->SetAnimation(0, i % 2 ? "wave" : "swing", true);
+        RunFrames(1);
+    }
+    int depth = 0;
+    for (Ref<TrackEntry> entry = figure->GetState()->GetCurrent(0); entry->mixingFrom;
+         entry = entry->mixingFrom) {
+        ++depth;
+    }
+    EXPECT_LE(depth, 9);
+    const Ref<TrackEntry> entry = figure->GetState()->GetCurrent(0);
+    for (const float time : {1e30f, std::nanf(""), -1e30f}) {
+        entry->trackTime = time;
+        RunFrames(1);
+    }
+    entry->timeScale = std::nanf("");
+    RunFrames(1);
+    figure->SetAnimationName("rest");
+    RunSeconds(0.5);
+    EXPECT_EQ(figure->GetAnimationName(), "rest");
+}
+
 TEST_F(Skeletons, ABrokenOrMissingSkeletonIsLoggedWithItsNameAndTheGameGoesOn) {
     AddToPackage("Resources/Torn.skeleton", R"({"bones": [{"name": "root"},
         {"name": "arm", "parent": "leg"}]})");

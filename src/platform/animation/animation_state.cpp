@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/number.h"
+
 namespace tactics {
 namespace {
 
@@ -11,6 +13,10 @@ float DurationOf(const TrackEntry& entry) {
 
 // Past this many passes in one step, a tiny looped clip reports only its last.
 constexpr int kMostPassesReported = 1000;
+// Past this many passes in all, passes are no longer counted.
+constexpr double kMostPasses = 1e9;
+// Past this many blends at once on a track, the oldest is dropped.
+constexpr int kDeepestBlend = 8;
 
 }  // namespace
 
@@ -89,6 +95,15 @@ void AnimationState::Replace(int track, Ref<TrackEntry> entry, bool interrupt) {
         if (entry->mixingFrom && !(entry->mixDuration > 0)) {
             EndEntry(entry->mixingFrom);
             entry->mixingFrom = nullptr;
+        }
+        // Clips set faster than they blend would otherwise pile up without end.
+        TrackEntry* deepest = entry.Get();
+        for (int depth = 0; deepest->mixingFrom; ++depth, deepest = deepest->mixingFrom.Get()) {
+            if (depth == kDeepestBlend) {
+                EndEntry(deepest->mixingFrom);
+                deepest->mixingFrom = nullptr;
+                break;
+            }
         }
     }
     tracks_[track] = std::move(entry);
@@ -217,13 +232,16 @@ void AnimationState::ReportPasses(const Ref<TrackEntry>& entry, float before) {
         }
         return;
     }
-    const int firstPass = before < 0 ? 0 : static_cast<int>(std::floor(before / duration));
-    const int lastPass = static_cast<int>(std::floor(now / duration));
-    if (lastPass - firstPass > kMostPassesReported) {
-        entry->completedPasses_ = lastPass;
+    const double first = before < 0 ? 0 : std::floor(before / duration);
+    const double last = std::floor(now / duration);
+    if (!(last >= first)) {
+        return;  // time ran backwards, or a script made it no number at all
+    }
+    if (last - first > kMostPassesReported || !(last < kMostPasses)) {
         queue_.push_back({Happening::Complete, entry, nullptr});
         return;
     }
+    const int firstPass = FloorToInt(first), lastPass = FloorToInt(last);
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         const float start = static_cast<float>(pass) * duration;
         const float from = pass == firstPass && before >= 0 ? before - start : -1;

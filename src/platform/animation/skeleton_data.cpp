@@ -77,8 +77,14 @@ Ref<Attachment> ReadAttachment(const Json& json, std::string name, const Skeleto
     if (region.size() != 4) {
         json["region"].Fail("a region is [x, y, width, height] in the texture's pixels");
     }
-    attachment->region = {region[0].Float(), region[1].Float(), region[2].Float(),
-                          region[3].Float()};
+    float values[4];
+    for (size_t i = 0; i < 4; ++i) {
+        values[i] = region[i].Float();
+        if (!std::isfinite(values[i])) {
+            region[i].Fail("a region's numbers must be finite");
+        }
+    }
+    attachment->region = {values[0], values[1], values[2], values[3]};
     attachment->x = Number(json, "x", 0);
     attachment->y = Number(json, "y", 0);
     attachment->rotation = Number(json, "rotation", 0);
