@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+
 #include "platform/render/basic_renderers.h"
 #include "platform/render/particles.h"
 #include "support/game_test.h"

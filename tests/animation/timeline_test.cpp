@@ -1,4 +1,5 @@
 #include "platform/animation/timeline.h"
+
 #include "platform/render/particles.h"
 #include "support/game_test.h"
 

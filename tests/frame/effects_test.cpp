@@ -21,7 +21,8 @@ protected:
         AddContent("ABOriginal/Fx/Prefab/Land.prefab", R"({"name": "Land", "components": [
             {"type": "FxComponent", "Life": 10}]})");
         PackContent();
-        Spawn(R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+        Spawn(
+            R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
         ui = SceneObject::Create("Mgr_UI")->AddComponent<CMgrUI>();
         ui->Init();
         CMgrPool::Instance().Setup();
@@ -124,8 +125,7 @@ TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
 
     const Handle<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
     canvas->sortingOrder = 7;
-    const Handle<FxComponent> sorted =
-        manager.ShowUIFx("Spark", panel, Vector3(5, 5, 0), canvas);
+    const Handle<FxComponent> sorted = manager.ShowUIFx("Spark", panel, Vector3(5, 5, 0), canvas);
     EXPECT_EQ(sorted->Owner().GetComponent<UIDepth>()->SortingOrder, 8);
     sorted->Dispose(false);
     canvas->sortingOrder = 20;
@@ -138,12 +138,14 @@ TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
 
 TEST_F(Effects, CurvedBallFlightsLandCallBackAndCleanUp) {
     Lua("each, done, got = 0, 0, nil");
-    EXPECT_TRUE(Eval<bool>("fx:ShowBallFx('Ball', 'Land', Engine.Vector3(0, 0, 0), "
-                           "Engine.Vector3(0, 0, 0))"));
+    EXPECT_TRUE(
+        Eval<bool>("fx:ShowBallFx('Ball', 'Land', Engine.Vector3(0, 0, 0), "
+                   "Engine.Vector3(0, 0, 0))"));
     EXPECT_EQ(manager.GetCount(), 0) << "a count of 1 makes no ball";
 
     Lua("fx:ShowBallFx('Ball', 'Land', Engine.Vector3(0, 0, 0), Engine.Vector3(3, 2, 0), 4,"
-        "  function(u) each = each + 1 end, function(u) done = done + 1; got = u end, 2, nil, 'x')");
+        "  function(u) each = each + 1 end, function(u) done = done + 1; got = u end, 2, nil, "
+        "'x')");
     SceneObject& root = *ui->GetUIRoot();
     const std::vector<Handle<SceneObject>> balls = Named("Ball", root);
     ASSERT_EQ(balls.size(), 3u);
@@ -162,7 +164,8 @@ TEST_F(Effects, CurvedBallFlightsLandCallBackAndCleanUp) {
 TEST_F(Effects, TheLongestBallAlsoLandsAndCallsBack) {
     Lua("each, done, got = 0, 0, nil");
     Lua("fx:ShowBallFx('Ball', 'Land', Engine.Vector3(0, 0, 0), Engine.Vector3(3, 2, 0), 1.5,"
-        "  function(u) each = each + 1 end, function(u) done = done + 1; got = u end, 2, nil, 'x')");
+        "  function(u) each = each + 1 end, function(u) done = done + 1; got = u end, 2, nil, "
+        "'x')");
     SceneObject& root = *ui->GetUIRoot();
     ASSERT_EQ(Named("Ball", root).size(), 1u);
     const Handle<SceneObject> ball = Named("Ball", root)[0];
@@ -195,8 +198,8 @@ TEST_F(Effects, TwoLegFlightsLandAtTheTarget) {
         EXPECT_TRUE(!ball || !ball->IsActiveSelf()) << "hidden when its life ended, not pooled";
     }
     EXPECT_TRUE(CMgrPool::Instance().GetCache(CMgrPool::POOL_CACHE_FX,
-                                              "ABOriginal/Fx/Prefab/Ball.prefab", nullptr) ==
-                nullptr);
+                                              "ABOriginal/Fx/Prefab/Ball.prefab",
+                                              nullptr) == nullptr);
     RunSeconds(3);
     for (const Handle<SceneObject>& ball : balls) {
         EXPECT_FALSE(ball);

@@ -150,7 +150,8 @@ TEST_F(Timers, PausingADelayPausesTheParticlesOfItsObject) {
 
 TEST_F(Timers, AnAnimatorTimerEndsWithItsState) {
     AddToPackage("Wave.anim", R"({"length": 0.5})");
-    AddToPackage("Wave.controller", R"({"layers": [{"states": [{"name": "Wave", "motion": "Wave.anim"}]}]})");
+    AddToPackage("Wave.controller",
+                 R"({"layers": [{"states": [{"name": "Wave", "motion": "Wave.anim"}]}]})");
     const Handle<SceneObject> object = Spawn(
         R"({"components": [{"type": "Animator", "runtimeAnimatorController": "Wave.controller"}]})");
     SetGlobal("animator", object->GetComponent<Animator>());

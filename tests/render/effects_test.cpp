@@ -90,7 +90,8 @@ TEST_F(Stage, ParticlesAndLinesAreDrawnFacingTheCamera) {
         "bursts": [{"time": 0, "count": 1}]}]})");
     const Handle<LineRenderer> line = Spawn(R"({"components": [{"type": "LineRenderer",
         "startWidth": 4, "endWidth": 4, "startColor": "#FF0000FF", "endColor": "#0000FFFF",
-        "positions": [[4, 16, 0], [60, 16, 0]]}]})")->GetComponent<LineRenderer>();
+        "positions": [[4, 16, 0], [60, 16, 0]]}]})")
+                                          ->GetComponent<LineRenderer>();
     RunFrames(1);
     EXPECT_GT(Pixel(16, 48).g, 0.9f) << "the middle of the dot is solid";
     EXPECT_THAT(Pixel(16, 58), LooksLike("000000")) << "its round edge is clear";

@@ -7,9 +7,10 @@ namespace {
 
 void DescribeFxComponent(Registry& registry) {
     using F = FxComponent;
-    registry.Enum<F::EFxMode>("FxComponent.EFxMode", {{"None", F::EFxMode::None},
-                                                      {"UI", F::EFxMode::UI},
-                                                      {"AttachChildName", F::EFxMode::AttachChildName}});
+    registry.Enum<F::EFxMode>("FxComponent.EFxMode",
+                              {{"None", F::EFxMode::None},
+                               {"UI", F::EFxMode::UI},
+                               {"AttachChildName", F::EFxMode::AttachChildName}});
     registry.Component<F>("FxComponent")
         .Field("Group", &F::Group)
         .Field("FxName", &F::FxName)

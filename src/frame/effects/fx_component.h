@@ -39,7 +39,7 @@ public:
     float _Dis = 0;
     float _Speed = 1;
     bool isFinish = false;
-    bool _FlagOnce = false;  // cleared by Init, not read
+    bool _FlagOnce = false;                       // cleared by Init, not read
     Array<Handle<ParticleSystem>> particleDelay;  // carried, not read
 
     void OnFixedStep() override;

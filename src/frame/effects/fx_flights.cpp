@@ -49,10 +49,9 @@ void CMgrFx::Spread(Vector3 start, Vector3 target, Vector3& first) const {
     first = start + Vector3(xOffset, yOffset, 0);
 }
 
-bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName,
-                        Vector3 beforePos, Vector3 targetPos, float count, Callback callBackEach,
-                        Callback callback, float timeRate, Handle<SceneObject> pParent,
-                        LuaValue userData) {
+bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,
+                        Vector3 targetPos, float count, Callback callBackEach, Callback callback,
+                        float timeRate, Handle<SceneObject> pParent, LuaValue userData) {
     const Handle<SceneObject> parent =
         pParent ? pParent : Handle<SceneObject>(CMgrUI::Instance().GetUIRoot());
     const Handle<UIDepth> parentDepth = pParent ? pParent->GetComponent<UIDepth>() : nullptr;
@@ -84,15 +83,13 @@ bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName
         Vector3 first;
         Spread(start, target, first);
         const bool toTheLeft = first.x - start.x <= 0;
-        const Quaternion turn = glm::length(first) > 0
-                                    ? AngleAxis(toTheLeft ? 150.0f : -110.0f, first)
-                                    : Quaternion();
+        const Quaternion turn =
+            glm::length(first) > 0 ? AngleAxis(toTheLeft ? 150.0f : -110.0f, first) : Quaternion();
         const Vector3 second = first + turn * Vector3(arm, arm, 0);
         const float straight = glm::distance(first, target);
         const float length =
-            straight > 0
-                ? (glm::distance(first, second) + glm::distance(second, target)) / straight
-                : 1;
+            straight > 0 ? (glm::distance(first, second) + glm::distance(second, target)) / straight
+                         : 1;
         flights.push_back({ball, first, second, length});
     }
     if (flights.empty()) {

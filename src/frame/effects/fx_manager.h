@@ -71,8 +71,8 @@ public:
                     Callback callback = nullptr, float timeRate = 1,
                     Handle<SceneObject> pParent = nullptr, LuaValue userData = nullptr);
     /// The same in two straight legs.
-    void ShowFlyBallFx(const std::string& effName, const std::string& endFxName,
-                       Vector3 beforePos, Vector3 targetPos, float count = 1, float timeRate = 1);
+    void ShowFlyBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,
+                       Vector3 targetPos, float count = 1, float timeRate = 1);
 
     /// Nothing for an empty group.
     void SetFxSpeed(const std::string& pGroup, float pSpeed);

@@ -106,8 +106,8 @@ int Animator::ParameterIndex(const std::string& name, AnimatorParameterType type
     if (index < 0) {
         LogWarning("the animator of \"{}\" has no parameter \"{}\"", Owner().Name(), name);
     } else if (prepared_->parameters[index]->type != type) {
-        LogWarning("the parameter \"{}\" of the animator of \"{}\" is no {}", name,
-                   Owner().Name(), TypeName(type));
+        LogWarning("the parameter \"{}\" of the animator of \"{}\" is no {}", name, Owner().Name(),
+                   TypeName(type));
         return -1;
     }
     return index;
@@ -343,8 +343,8 @@ void Animator::TryTransitions(int layer, float before, float after) {
                 continue;
             }
             const int target = description.FindState(transition->to);
-            if (target < 0 || (fromAny && target == run.current.state &&
-                               !transition->canTransitionToSelf)) {
+            if (target < 0 ||
+                (fromAny && target == run.current.state && !transition->canTransitionToSelf)) {
                 continue;
             }
             if (transition->hasExitTime &&
@@ -376,12 +376,24 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
         const float value = parameters_[index];
         bool holds = false;
         switch (condition.mode) {
-            case AnimatorConditionMode::If: holds = value != 0; break;
-            case AnimatorConditionMode::IfNot: holds = value == 0; break;
-            case AnimatorConditionMode::Greater: holds = value > condition.threshold; break;
-            case AnimatorConditionMode::Less: holds = value < condition.threshold; break;
-            case AnimatorConditionMode::Equals: holds = value == condition.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = value != condition.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = value != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = value == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = value < condition.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = value == condition.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = value != condition.threshold;
+                break;
         }
         if (!holds) {
             return false;

@@ -136,9 +136,9 @@ void DescribeTimelines(Registry& registry) {
         .Field("length", &TimelineAsset::length)
         .Property("duration", &TimelineAsset::Duration);
     AddDescribedAssetType<TimelineAsset>(".playable");
-    registry.Enum<TimelineWrap>("TimelineWrap", {{"None", TimelineWrap::None},
-                                                 {"Hold", TimelineWrap::Hold},
-                                                 {"Loop", TimelineWrap::Loop}});
+    registry.Enum<TimelineWrap>(
+        "TimelineWrap",
+        {{"None", TimelineWrap::None}, {"Hold", TimelineWrap::Hold}, {"Loop", TimelineWrap::Loop}});
     registry.Enum<TimelineUpdate>("TimelineUpdate",
                                   {{"GameTime", TimelineUpdate::GameTime},
                                    {"UnscaledGameTime", TimelineUpdate::UnscaledGameTime},

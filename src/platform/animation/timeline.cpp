@@ -94,8 +94,7 @@ void TimelinePlayer::SetTime(double seconds) {
 }
 
 void TimelinePlayer::Step(float seconds) {
-    if (state_ != PlayState::Playing || !playableAsset || !std::isfinite(seconds) ||
-        seconds < 0) {
+    if (state_ != PlayState::Playing || !playableAsset || !std::isfinite(seconds) || seconds < 0) {
         return;
     }
     const double before = time_;
@@ -161,9 +160,8 @@ void TimelinePlayer::Apply(double from, bool callsEvents) {
             if (!clips[c]) {
                 clips[c].emplace(animation, *object);
             }
-            clips[c]->Apply(static_cast<float>(animation.loop && length > 0
-                                                   ? std::fmod(local, length)
-                                                   : std::min(local, length)));
+            clips[c]->Apply(static_cast<float>(
+                animation.loop && length > 0 ? std::fmod(local, length) : std::min(local, length)));
             if (callsEvents) {
                 const bool begins = from <= clip.start;
                 CollectClipEvents(animation, begins ? clip.clipIn : from - clip.start + clip.clipIn,

@@ -78,16 +78,21 @@ void DescribeParticles(Registry& registry) {
 template <class T>
 void DescribeStripLook(ClassBuilder<T>& builder) {
     builder
-        .Field("startWidth", [](T& self) { return self.look.startWidth; },
-               [](T& self, float width) { self.look.startWidth = width; })
-        .Field("endWidth", [](T& self) { return self.look.endWidth; },
-               [](T& self, float width) { self.look.endWidth = width; })
-        .Field("widthMultiplier", [](T& self) { return self.look.widthMultiplier; },
-               [](T& self, float scale) { self.look.widthMultiplier = scale; })
-        .Field("startColor", [](T& self) { return self.look.startColor; },
-               [](T& self, Color color) { self.look.startColor = color; })
-        .Field("endColor", [](T& self) { return self.look.endColor; },
-               [](T& self, Color color) { self.look.endColor = color; });
+        .Field(
+            "startWidth", [](T& self) { return self.look.startWidth; },
+            [](T& self, float width) { self.look.startWidth = width; })
+        .Field(
+            "endWidth", [](T& self) { return self.look.endWidth; },
+            [](T& self, float width) { self.look.endWidth = width; })
+        .Field(
+            "widthMultiplier", [](T& self) { return self.look.widthMultiplier; },
+            [](T& self, float scale) { self.look.widthMultiplier = scale; })
+        .Field(
+            "startColor", [](T& self) { return self.look.startColor; },
+            [](T& self, Color color) { self.look.startColor = color; })
+        .Field(
+            "endColor", [](T& self) { return self.look.endColor; },
+            [](T& self, Color color) { self.look.endColor = color; });
 }
 
 void DescribeLines(Registry& registry) {

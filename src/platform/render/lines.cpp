@@ -10,9 +10,8 @@ namespace {
 /// Steps every live trail once a frame, after the late steps.
 struct TrailStepper {
     TrailStepper() {
-        World::Current().AddToFrame(Phase::Effects, [this] {
-            trails.ForEach([](TrailRenderer& trail) { trail.Step(); });
-        });
+        World::Current().AddToFrame(
+            Phase::Effects, [this] { trails.ForEach([](TrailRenderer& trail) { trail.Step(); }); });
     }
 
     StepList<TrailRenderer> trails;
@@ -45,7 +44,8 @@ void DrawStrip(DrawList& list, const Paint& paint, const std::vector<Vector3>& p
     }
     const View& view = list.GetView();
     const auto side = [&](size_t i) {
-        const Vector3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        const Vector3 along =
+            points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
         const float width = Lerp(look.startWidth, look.endWidth, reach[i]) * look.widthMultiplier;
         return Across(along, view) * (width * 0.5f);
     };

@@ -52,8 +52,8 @@ void ParticleSystem::Draw(DrawList& list) {
         const Vector3 centre = isLocal ? MultiplyPoint(toWorld, positions_[i]) : positions_[i];
         for (size_t corner = 0; corner < 4; ++corner) {
             const Vector2 at = kQuadCorners[corner] - 0.5f;
-            quads[i * 4 + corner] = {centre + right * at.x + up * at.y, tint,
-                                     kQuadCorners[corner], kQuadCorners[corner]};
+            quads[i * 4 + corner] = {centre + right * at.x + up * at.y, tint, kQuadCorners[corner],
+                                     kQuadCorners[corner]};
         }
     }
 }

@@ -54,8 +54,7 @@ Departure Depart(const ParticleSystem& system) {
                     Vector3(spoke * std::sin(tilt), std::cos(tilt))};
         }
         case ParticleShape::Box: {
-            const Vector3 unit(random.Value() - 0.5f, random.Value() - 0.5f,
-                               random.Value() - 0.5f);
+            const Vector3 unit(random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f);
             return {unit * system.boxSize, kForward};
         }
     }
