@@ -12,6 +12,7 @@ void DescribeFrame(Registry& registry) {
     DescribeTools(registry);
     DescribeUiRoot(registry);
     DescribeEffects(registry);
+    DescribeScenes(registry);
 }
 
 }  // namespace tactics

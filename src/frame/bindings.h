@@ -16,6 +16,7 @@ void DescribeTimers(Registry& registry);
 void DescribeTools(Registry& registry);
 void DescribeUiRoot(Registry& registry);
 void DescribeEffects(Registry& registry);
+void DescribeScenes(Registry& registry);
 
 /// Begins the description of a manager with what all managers have.
 template <class T>

@@ -90,8 +90,16 @@ TEST_F(Downloads, NoGoodFileIsLostAndNoBadOneCalledGood) {
         EXPECT_FALSE(IsFile(path + ".part"));
     }
 
+    // Into memory, the size is asked for but nothing is resumed.
     std::string request;
     const TcpServer peer = MisbehavingServer(whole, request);
+    EXPECT_EQ(Run(fmt::format(R"(local made = job('http://{}/f', nil, true)
+                                 made:OnFinish(function() note(made:GetText() .. made.Size) end)
+                                 hot:Add(made))",
+                              peer.Gate())),
+              "data 012345678910 ");
+    EXPECT_THAT(request, testing::Not(HasSubstr("Range")));
+
     std::filesystem::create_symlink("/dev/full", path + ".part");
     EXPECT_EQ(Run(fmt::format("hot:Add(job('http://{}/f', path))", peer.Gate())), "failed ");
     EXPECT_EQ(ReadFile(path), "old");
@@ -137,6 +145,25 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
         hot:AddGroup({}, error))"),
         "7 7 text 1bad31 ");
     EXPECT_EQ(requests, 32);
+}
+
+TEST_F(Downloads, JobsRunOneAtATimeInTheirOrder) {
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+    server.Get("/slow/(.*)", [&](const httplib::Request& request, httplib::Response& reply) {
+        most = std::max(most.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reply.set_content(request.matches[1].str(), "text/plain");
+        --running;
+    });
+    SetGlobal("url", server.Url());
+    EXPECT_EQ(Run(R"(for _, name in ipairs {"a", "b", "c"} do
+                         local made = hot:Create(url .. "/slow/" .. name)
+                         made:OnFinish(function() note(made:GetText()) end)
+                         hot:Add(made)
+                     end)"),
+              "a b c ");
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(Downloads, AStalledJobTimesOutOrIsDisposedQuietly) {

@@ -56,6 +56,8 @@ TEST(Frames, AreTheSameHoweverTheStreamIsSplit) {
 }
 
 TEST_F(Link, MessagesArriveInOrderWithoutHeartbeats) {
+    Lua(R"(local made = Game.RecMsgData() made.Len = 5
+           assert(made.len == 5 and made.Mid == -1 and Game.MethodType.Post == 2))");
     EXPECT_THAT(LuaError("net:SendReq(1, 2, 3, '', note)"), HasSubstr("no connection"));
     Lua("for _, gate in ipairs {'127.0.0.1', '127.0.0.1:x', '127.0.0.1:1', '127.0.0.1:70000'} do "
         "net:ConnectServer(gate, note) end net:SendReq(9, 0, 0, '', note)");
@@ -126,7 +128,9 @@ TEST_F(Link, TheClockFollowsTheGameAndCatchesUpAfterAPause) {
     RunSeconds(1.25, 0.25);
     EXPECT_EQ(net.GetServerTime(), "1700000002");
     World::Current().SetFocus(false);
-    RunSeconds(30, 0.25);
+    RunSeconds(10, 0.25);
+    CMgrNet::Instance().OnFocusChanged(false);  // a second loss keeps the first one's moment
+    RunSeconds(20, 0.25);
     EXPECT_TRUE(Time::Scale() == 0 && net.GetServerTime() == "1700000002");
     World::Current().SetFocus(true);
     CMgrNet::Instance().OnFocusChanged(true);

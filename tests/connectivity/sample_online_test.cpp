@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "frame/content/resources.h"
 #include "pack/packer.h"
@@ -49,6 +56,61 @@ protected:
         return client.Eval<std::string>("result");
     }
 
+    /// Runs the update in a client process of its own, which is killed after `killAfter` unless it
+    /// has ended by then. Returns its exit status, or -1 when it was killed; and how long it ran.
+    std::pair<int, std::chrono::duration<double>> RunClient(
+        std::chrono::duration<double> killAfter) {
+        const std::string script = home.Write("update.lua", R"(
+            require "Core/Task".Start(function()
+                local succeeded, problem = pcall(require "Online/Update".Run, function() end)
+                Engine.Quit(succeeded and 0 or 3)
+            end))");
+        std::string words[] = {
+            BuildPath("bin/tactics"), "--headless", "--app", home.Path("app"), "--data",
+            home.Path("data"),        "--script",   script};
+        std::vector<char*> command;
+        for (std::string& word : words) {
+            command.push_back(word.data());
+        }
+        command.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t client = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const int failure =
+            posix_spawn(&client, command[0], &quiet, nullptr, command.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (failure != 0) {
+            throw Error("cannot run the client");
+        }
+        int status = 0;
+        while (waitpid(client, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > killAfter) {
+                kill(client, SIGKILL);
+                waitpid(client, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                std::chrono::steady_clock::now() - start};
+    }
+
+    /// The files of the local version list whose content does not have the listed hash.
+    std::string SpoiledFiles() {
+        return Play(R"(
+            local spoiled, hot = "", Game.CMgrHot.Instance
+            for _, entry in pairs(hot:GetLocalVer().list) do
+                local path = Game.CMgrRes.Instance:GetResPath(entry.lowName)
+                if not Game.Files.FileExists(path)
+                        or Game.Vexo.VexoUtil.Get(Engine.FileStream(path)) ~= entry.hash then
+                    spoiled = spoiled .. entry.lowName .. " "
+                end
+            end
+            return spoiled)");
+    }
+
     static constexpr const char* kUpdate = R"(
         local count, res = require "Online/Update".Run(function() end), Game.CMgrRes.Instance
         res.isOpenSA = false
@@ -69,7 +131,8 @@ TEST_F(SampleOnline, AnEmptyCacheIsFilledAndThenOnlyChangesAreFetched) {
     EXPECT_EQ(Play(kUpdate), "news.txt_ab cannot be downloaded");
     EXPECT_EQ(Play("return Game.CMgrRes.Instance:Load('News.txt').text"), "first");
     ReplaceFile(served, good);
-    EXPECT_EQ(Play(kUpdate), "1 second late");
+    // The manifest waited for the bundle that failed.
+    EXPECT_EQ(Play(kUpdate), "2 second late");
 }
 
 TEST_F(SampleOnline, AnUpdateThatIsCutShortIsFinishedByTheNextRun) {
@@ -79,6 +142,21 @@ TEST_F(SampleOnline, AnUpdateThatIsCutShortIsFinishedByTheNextRun) {
             break;
         }
         ASSERT_THAT(Play(kUpdate), testing::EndsWith(" first late")) << frames;
+    }
+}
+
+TEST_F(SampleOnline, AClientKilledDuringAnUpdateFinishesItTheNextTime) {
+    const auto [status, whole] = RunClient(std::chrono::seconds(60));
+    ASSERT_EQ(status, 0);
+    constexpr int kMoments = 10;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        SCOPED_TRACE(moment);
+        fs::remove_all(home.Path("data"));
+        // The first third or so goes to starting up.
+        RunClient(whole * (0.3 + 0.7 * moment / kMoments));
+        EXPECT_EQ(RunClient(std::chrono::seconds(60)).first, 0);
+        EXPECT_EQ(SpoiledFiles(), "");
+        EXPECT_EQ(Play(kUpdate), "0 first late");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/content/files.h"
 #include "frame/content/resources.h"
+#include "frame/host/lua_host.h"
 #include "platform/assets/scene_loading.h"
 #include "platform/device/device.h"
 #include "platform/reflect/json_mapping.h"
@@ -92,6 +93,19 @@ TEST_F(Content, ASceneBundleComesOnlyFromTheCache) {
     EXPECT_TRUE(FindObject("Spark"));
 }
 
+TEST_F(Content, TexturesScriptsAndTheUnloadOfAHostWithoutLua) {
+    AddContent("ABOriginal/Altas/Dynamic/Flag.png", New<Texture>(2, 3)->EncodeToPng());
+    PackContent();
+    Lua(R"(res:LoadTexture('ABOriginal/Altas/Dynamic/Flag.png', function(t) height = t.height end)
+           res:LoadTexture('ABOriginal/Lua/UI/Answer.lua.txt', function(t) got = {t} end)
+           res:LoadTexture('ABOriginal/Altas/Dynamic/Flag.png')
+           source = Game.CMgrLua.Instance:CustomLoader('UI/Answer'))");
+    EXPECT_TRUE(Eval<bool>("height == 3 and #got == 0 and source == 'return 42'"));
+    CMgrLua::Instance().Dispose();
+    resources.UnLoadImmediate();
+    EXPECT_TRUE(resources.LoadLuaText("Lua/UI/Answer.lua"));
+}
+
 TEST_F(Content, PathsAndStoredBytes) {
     EXPECT_EQ(resources.GetResPath("a/../localVer"),
               Scratch().Path("data/vexo/android/cn/ab/a/../localver"));
@@ -107,6 +121,7 @@ TEST_F(Content, PathsAndStoredBytes) {
         EXPECT_FALSE(ReadSerializedBytes(damaged)) << place;
     }
     EXPECT_FALSE(ReadSerializedBytes(stream.substr(0, 31)));
+    EXPECT_FALSE(ReadSerializedBytes(stream + '\x0B'));
 
     ReplaceFile(resources.GetResPath("dep"), R"({"assets": 3})");
     EXPECT_THAT(LuaError("res:GetDep()"),

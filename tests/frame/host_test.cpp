@@ -29,6 +29,15 @@ TEST_F(Host, TheFirstSceneLeadsToTheStartModule) {
     EXPECT_EQ(LogFilter(), LogLevel::Warning);
 }
 
+TEST_F(Host, TheLogFilterFollowsTheKindOfBuild) {
+    for (const bool debug : {true, false}) {
+        Service<Device>().configuration = Json::Parse(debug ? R"({"debug": true})" : "{}");
+        Spawn(R"({"components": [{"type": "GUIFps"}]})");
+        RunFrames(1);
+        EXPECT_EQ(LogFilter(), debug ? LogLevel::Information : LogLevel::Warning);
+    }
+}
+
 TEST_F(Host, AManagerIsFoundOrMadeAndKept) {
     const Handle<SceneObject> placed =
         Spawn(R"({"name": "Mgr_Story", "components": [{"type": "CMgrStory"}]})");
@@ -45,6 +54,10 @@ TEST_F(Host, LoadStringGivesTheFirstResult) {
     EXPECT_THAT(LuaError("Game.CMgrLua.Instance:LoadString('ran = true')"),
                 HasSubstr("returned nothing"));
     EXPECT_TRUE(Eval<bool>("ran"));
+    EXPECT_EQ(Eval<int>("Game.CMgrLua.Instance.luaEvn:DoString('return 1, 2, 3')[2]"), 3);
+    EXPECT_THAT(
+        LuaError(R"lua(Game.CMgrLua.Instance:GetMainState():DoString("error('x')", "mine"))lua"),
+        HasSubstr("DoString: mine:1: x"));
 }
 
 TEST_F(Host, KeyframesAndScriptsReachThingsByName) {
@@ -68,6 +81,15 @@ TEST_F(Host, KeyframesAndScriptsReachThingsByName) {
                 HasSubstr("EventRouter has no method Nothing"));
     root->GetComponent<EventRouter>()->SetEnabled(false);
     EXPECT_FALSE(root->Find("b")->IsActiveSelf());
+
+    const Handle<SceneObject> twice =
+        Spawn(R"({"components": [{"type": "EventRouter", "particleArray": ["a", "a", "b"]}],
+        "children": [{"name": "a"}, {"name": "a"}, {"name": "b"}]})");
+    RunFrames(1);
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_THAT(TakeLog(), HasSubstr("\"a\" is already"));
+    const Dictionary<std::string, Handle<SceneObject>>& ht = twice->GetComponent<EventRouter>()->ht;
+    EXPECT_TRUE(ht.Count() == 1 && ht.ContainsKey("a"));
 }
 
 }  // namespace

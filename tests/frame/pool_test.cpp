@@ -39,6 +39,12 @@ TEST_F(Pools, TheDestroyQueueHurriesWhenItIsLong) {
     EXPECT_TRUE(delayed->IsActiveInHierarchy() && !delayed->Parent());
     leftAfter(1);
     EXPECT_FALSE(delayed);
+
+    Lua("local pool = Game.CMgrPool.Instance pool.COUNT_LOW_ONCE, pool.DESTORY_LOW_TIME = 1, 0");
+    for (int i = 0; i < 3; ++i) {
+        pool.PushToDestory(Make(), 0);
+    }
+    EXPECT_EQ(leftAfter(1), 2);
 }
 
 TEST_F(Pools, ACacheGroupKeepsTheNewestAndGivesTheOldest) {
@@ -57,6 +63,8 @@ TEST_F(Pools, ACacheGroupKeepsTheNewestAndGivesTheOldest) {
 
     pool.PushToCacheNum(Make(), "Cell", "UI", 4);
     EXPECT_EQ(CountIn("Pool_Cache/UI"), 4);
+    pool.PushToCacheNum(Make(), "Cell", "Few", 0);
+    EXPECT_EQ(CountIn("Pool_Cache/Few"), 1);
     pool.InitCache("None", 0);
     pool.PushToCache(Make(), "Cell", "None");
     pool.ClearCache("UI");

@@ -226,5 +226,54 @@ TEST_F(ToolTweens, MovesShakesAndFadesEndAsTheirRowsSay) {
     EXPECT_GT(glm::length(Eval<Vector3>("shaken.localPosition")), 0.01f);
 }
 
+TEST_F(ToolTweens, LoopsRestartAndCameraMovesReplaceEachOther) {
+    Lua(R"(local voice = Engine.SceneObject("Voice")
+           voiceGroup = voice:AddComponent(Engine.CanvasGroup)
+           Game.Tools.SetVoiceFadeLoop(voice, 1)
+           Game.Tools.SetVoiceFadeLoop(nil, 1)
+           Game.Tools.SetImageFadeLoop(nil, voice, 1, 1, 1)
+           eye = Engine.SceneObject("Eye")
+           Game.Tools.DoCameraUIMove(eye, Engine.Vector3(100, 0, 0), 1, 0, 1, false, 0, 0)
+           root = Engine.SceneObject("Root")
+           local scroller = Engine.SceneObject("Scroller")
+           scroll = scroller:AddComponent(Engine.ScrollRect)
+           scroll.vertical = false
+           Game.Tools.ScrollTweenY(root, scroller, -40, 0.5, -1))");
+    EXPECT_FALSE(Eval<bool>("scroll.inertia"));
+    RunSeconds(0.5);
+    Lua("Game.Tools.DoCameraUIMove(eye, Engine.Vector3(0, 10, 0), 0.5, 0.5, 1, false, 0, 0)");
+    EXPECT_TRUE(Eval<bool>("scroll.inertia and scroll.vertical"));
+    EXPECT_FLOAT_EQ(Eval<float>("root.localPosition.y"), -40);
+    EXPECT_FLOAT_EQ(Eval<float>("voiceGroup.alpha"), 1);
+    RunSeconds(2);
+    EXPECT_THAT(Eval<Vector3>("eye.localPosition"), IsNear(Vector3(0, 10, 0), 0.1f));
+    EXPECT_NEAR(Eval<float>("voiceGroup.alpha"), 0, 0.05f);
+    RunSeconds(1);
+    EXPECT_NEAR(Eval<float>("voiceGroup.alpha"), 1, 0.05f);
+    RunSeconds(1);
+    EXPECT_NEAR(Eval<float>("voiceGroup.alpha"), 0, 0.05f);
+}
+
+TEST_F(ToolTweens, PlacesScreenPointsAndLoadsBuiltInEffects) {
+    AddToPackage("Resources/VFX/Spark.prefab",
+                 R"({"name": "Spark", "position": [1, 2, 3], "children": [{"name": "Glow"}]})");
+    Lua(R"(Game.Tools.InstantiateVFXObjByResourcesLoad("VFX/Spark", canvas)
+           Game.Tools.InstantiateVFXObjByResourcesLoad("VFX/None", canvas)
+           local outlined = Engine.SceneObject("Outlined")
+           outline = outlined:AddComponent(Engine.Outline)
+           Game.Tools.SetOutlineColor(outlined, "#00FF0080")
+           panel = Engine.SceneObject("Panel"); panel.parent = canvas
+           panel:AddComponent(Engine.RectTransform).sizeDelta = Engine.Vector2(200, 100))");
+    EXPECT_THAT(Eval<Vector3>("canvas:Find('Spark(Clone)').localPosition"),
+                IsNear(Vector3(1, 2, 3)));
+    EXPECT_TRUE(Eval<bool>("canvas:Find('Spark(Clone)/Glow') ~= nil"));
+    RunFrames(1);
+    EXPECT_EQ(Eval<std::string>("tostring(outline.effectColor)"),
+              Eval<std::string>("tostring(Engine.Color(0, 1, 0, 128 / 255))"));
+    EXPECT_THAT(
+        Eval<Vector3>("Game.Tools.GetUIPosByScreen(panel, Engine.Vector3(650, 380, 9), nil)"),
+        IsNear(Vector3(10, 20, 0)));
+}
+
 }  // namespace
 }  // namespace tactics

@@ -124,6 +124,19 @@ TEST_F(Ui, BackgroundsCoverTheRootAndKeepTheirShape) {
         RunFrames(10);
         EXPECT_THAT(background->Size(), IsNear(c.size));
     }
+    // Resized by something else, it is covered from its new size; a zero side is left alone.
+    const Handle<RectTransform> background =
+        SceneObject::Create("Background")->AddComponent<RectTransform>();
+    const Handle<RectTransform> flat = SceneObject::Create("Flat")->AddComponent<RectTransform>();
+    flat->SetSize({0, 100});
+    SceneObject::Create("Form", *manager->GetFullRoot())->AddComponent<UIForm>([&](UIForm& form) {
+        form.backgrounds = {background, flat, nullptr};
+    });
+    RunFrames(2);
+    background->SetSize({1000, 1000});
+    RunFrames(3);
+    EXPECT_THAT(background->Size(), IsNear(Vector2(1280, 1280)));
+    EXPECT_THAT(flat->Size(), IsNear(Vector2(0, 100)));
 }
 
 TEST_F(Ui, StatesReportTheirEndOnceAndOnlyTheLast) {

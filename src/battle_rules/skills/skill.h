@@ -20,7 +20,7 @@ struct TriggerConditions {
 };
 
 /// The tokens of a formula: variables, numbers and operators.
-using Formula = List<OptionalText>;
+using Formula = Array<OptionalText>;
 
 /// One effect of a skill. The scripts carry it out.
 class SkillEffect : public Record, public TriggerConditions {

@@ -6,11 +6,16 @@ namespace tactics {
 
 void DescribeLink(Registry& registry) {
     registry.Record<RecMsgData>("RecMsgData")
-        .Field("Len", &RecMsgData::len)
-        .Field("Mid", &RecMsgData::mid)
-        .Field("Tag", &RecMsgData::tag)
-        .Field("UserId", &RecMsgData::userId)
-        .Field("Pb", &RecMsgData::pb);
+        .Field("len", &RecMsgData::len)
+        .Field("mid", &RecMsgData::mid)
+        .Field("tag", &RecMsgData::tag)
+        .Field("userId", &RecMsgData::userId)
+        .Field("pb", &RecMsgData::pb)
+        .Property("Len", &RecMsgData::len)
+        .Property("Mid", &RecMsgData::mid)
+        .Property("Tag", &RecMsgData::tag)
+        .Property("UserId", &RecMsgData::userId)
+        .Property("Pb", &RecMsgData::pb);
     registry.Component<ClientSocket>("ClientSocket")
         .Property("ReceiveMessageData", &ClientSocket::ReceiveMessageData)
         .Method("AddConnect", &ClientSocket::AddConnect)
@@ -18,6 +23,9 @@ void DescribeLink(Registry& registry) {
         .Method("AssembleBuffer", &ClientSocket::AssembleBuffer)
         .Method("GetListBuffer", &ClientSocket::GetListBuffer)
         .Method("OnClear", &ClientSocket::OnClear);
+    registry.Enum<CMgrNet::MethodType>("MethodType", {{"None", CMgrNet::MethodType::None},
+                                                      {"Get", CMgrNet::MethodType::Get},
+                                                      {"Post", CMgrNet::MethodType::Post}});
     DescribeManager<CMgrNet>(registry, "CMgrNet")
         .Field("ipType", &CMgrNet::ipType)
         .Field("HEARTBEAT_MID", &CMgrNet::HEARTBEAT_MID)

@@ -90,19 +90,22 @@ void CMgrNet::CloseSocket() {
 }
 
 void CMgrNet::HttpGet(std::string url, LuaFunction func) {
-    StartRoutine(SendHttpServer({.url = std::move(url)}, std::move(func)));
+    StartRoutine(SendHttpServer(MethodType::Get, std::move(url), "", std::move(func)));
 }
 
 void CMgrNet::HttpPost(std::string url, std::string_view dir, LuaFunction func) {
-    StartRoutine(SendHttpServer({.url = std::move(url),
-                                 .method = HttpRequest::Method::Post,
-                                 .headers = {"Content-Type: application/x-www-form-urlencoded"},
-                                 .body = EncodeForm(dir)},
-                                std::move(func)));
+    StartRoutine(
+        SendHttpServer(MethodType::Post, std::move(url), EncodeForm(dir), std::move(func)));
 }
 
-Routine CMgrNet::SendHttpServer(HttpRequest request, LuaFunction func) {
-    request.timeoutSeconds = kHttpTimeoutSeconds;
+Routine CMgrNet::SendHttpServer(MethodType method, std::string url, std::string form,
+                                LuaFunction func) {
+    HttpRequest request{.url = std::move(url), .timeoutSeconds = kHttpTimeoutSeconds};
+    if (method == MethodType::Post) {
+        request.method = HttpRequest::Method::Post;
+        request.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        request.body = std::move(form);
+    }
     const HttpTransfer transfer(std::move(request));
     do {
         co_await NextFrame();

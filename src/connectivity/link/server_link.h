@@ -16,6 +16,9 @@ namespace tactics {
 /// reports a lost connection only through a failed send.
 class CMgrNet : public MgrBase<CMgrNet> {
 public:
+    /// Of one HTTP request.
+    enum class MethodType { None = 0, Get = 1, Post = 2 };
+
     /// Gets (false, message id), and only when a send fails.
     using SendCallback = std::function<void(bool, int)>;
 
@@ -62,7 +65,8 @@ public:
     std::string GetLocalVersion() const { return "unknown"; }
 
 private:
-    Routine SendHttpServer(HttpRequest request, LuaFunction func);
+    /// A POST of the form for Post, otherwise a GET of the url.
+    Routine SendHttpServer(MethodType method, std::string url, std::string form, LuaFunction func);
     ClientSocket& Connection() const;
 
     Handle<ClientSocket> clientSocket;

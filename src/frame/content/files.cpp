@@ -114,7 +114,8 @@ std::optional<Bytes> ReadSerializedBytes(std::string_view stream) {
         LittleEndianAt(stream, kMinor) == 0 && stream[kArray] == 15 &&
         LittleEndianAt(stream, kArray + 1) == LittleEndianAt(stream, kRootId) &&
         stream[kArray + 9] == 2;
-    if (!isByteArray || length >= stream.size() - kFirstByte || stream[kFirstByte + length] != 11) {
+    if (!isByteArray || stream.size() != kFirstByte + length + 1 ||
+        stream[kFirstByte + length] != 11) {
         return std::nullopt;
     }
     return Bytes(stream.substr(kFirstByte, length));

@@ -37,7 +37,7 @@ bool Contradicts(const std::string& hash, std::string_view bytes) {
 
 }  // namespace
 
-void CMgrRes::OnStart() {
+void CMgrRes::OnWake() {
     Service<Device>().targetFrameRate = kTargetFrameRate;
 }
 
@@ -138,6 +138,11 @@ Handle<SceneObject> CMgrRes::LoadEffectPerfab(const std::string& pName) {
     return RootOf(Load<Template>(pName));
 }
 
+void CMgrRes::LoadTexture(const std::string& pName,
+                          const std::function<void(Ref<Texture>)>& pCallBack) {
+    Load<Texture>(pName, pCallBack);
+}
+
 Ref<TextAsset> CMgrRes::LoadLuaText(const std::string& pName) {
     return Load<TextAsset>("ABOriginal/" + pName + ".txt");
 }
@@ -209,7 +214,9 @@ void CMgrRes::UnLoadImmediate() {
         CacheListAb.Clear();
         CacheListAb = nullptr;
     }
-    CMgrLua::Instance().luaEvn->FullCollect();
+    if (const Ref<LuaState> lua = CMgrLua::Instance().luaEvn) {
+        lua->FullCollect();
+    }
     UnloadUnusedAssets();
 }
 

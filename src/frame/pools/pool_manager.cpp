@@ -4,19 +4,6 @@
 #include "platform/scene/time.h"
 
 namespace tactics {
-namespace {
-
-struct Pace {
-    size_t above;  // the queue length above which it applies
-    int batchSize;
-    float interval;  // seconds between batches
-};
-
-// In the order of DestoryRate.
-constexpr Pace kPaces[] = {{100, 10, 0}, {20, 5, 0.4f}, {0, 3, 1}};
-
-}  // namespace
-
 void CMgrPool::Setup() {
     SceneObject::DestroyTogether(Owner().Children());
     _CacheList.Clear();
@@ -57,12 +44,10 @@ void CMgrPool::ClearPoolDesotry() {
 }
 
 CMgrPool::DestoryRate CMgrPool::GetDestoryRate() {
-    CurDestoryRate = DestoryRate::Low;
-    for (const DestoryRate rate : {DestoryRate::High, DestoryRate::Urgency}) {
-        if (_DestoryList.size() > kPaces[static_cast<int>(rate)].above) {
-            CurDestoryRate = rate;
-        }
-    }
+    const size_t length = _DestoryList.size();
+    CurDestoryRate = length > RATE_URGENCY_LIMIT ? DestoryRate::Urgency
+                     : length > RATE_HIGH_LIMIT  ? DestoryRate::High
+                                                 : DestoryRate::Low;
     return CurDestoryRate;
 }
 
@@ -71,12 +56,18 @@ void CMgrPool::StepDestroyQueue() {
     if (_DestoryList.empty()) {
         return;
     }
-    const Pace& pace = kPaces[static_cast<int>(GetDestoryRate())];
+    const DestoryRate rate = GetDestoryRate();
+    const float interval = rate == DestoryRate::Urgency ? DESTORY_URGENCY_TIME
+                           : rate == DestoryRate::High  ? DESTORY_HIGH_TIME
+                                                        : DESTORY_LOW_TIME;
+    const int batchSize = rate == DestoryRate::Urgency ? COUNT_URGNECY_ONCE
+                          : rate == DestoryRate::High  ? COUNT_HIGH_ONCE
+                                                       : COUNT_LOW_ONCE;
     _Acc_Destory += Time::Delta();
-    if (_Acc_Destory <= pace.interval) {
+    if (_Acc_Destory <= interval) {
         return;
     }
-    for (int i = 0; i < pace.batchSize && !_DestoryList.empty(); ++i) {
+    for (int i = 0; i < batchSize && !_DestoryList.empty(); ++i) {
         if (const DestoryInfo& entry = _DestoryList.front(); entry.mObj) {
             entry.mObj->Destroy(entry.delaytime);
         }

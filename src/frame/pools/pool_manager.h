@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -27,6 +28,17 @@ public:
     // As of the last frame.
     DestoryRate CurDestoryRate = DestoryRate::Low;
     int CurDesotyCount = 0;
+
+    // The paces: the queue length above which each applies, the objects destroyed in one batch,
+    // and the seconds of game time between batches.
+    uint16_t RATE_URGENCY_LIMIT = 100;
+    uint16_t RATE_HIGH_LIMIT = 20;
+    uint16_t COUNT_URGNECY_ONCE = 10;
+    uint16_t COUNT_HIGH_ONCE = 5;
+    uint16_t COUNT_LOW_ONCE = 3;
+    float DESTORY_URGENCY_TIME = 0;
+    float DESTORY_HIGH_TIME = 0.4f;
+    float DESTORY_LOW_TIME = 1;
 
     void OnStep() override;
     std::string GetName() const override { return "Mgr_Pool"; }

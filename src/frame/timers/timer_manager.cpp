@@ -9,22 +9,22 @@ namespace tactics {
 namespace {
 
 /// Callbacks touch only the pending set, never the one that is being walked.
-void StepTimers(TimerSlots& running, TimerSlots& pending, bool reportFinished) {
+void StepTimers(TimerSlots& running, TimerSlots& pending, std::vector<std::string>& removals,
+                bool reportFinished) {
     pending.MoveInto(running);
-    std::vector<std::string> finished;
     for (const auto& [name, timer] : running.All()) {
         if (!timer) {
             continue;
         }
         timer->Update();
         if (timer->IsDone()) {
-            finished.push_back(name);
+            removals.push_back(name);
             if (reportFinished) {
                 LogError("TimeListUpdateFinished{}", name);
             }
         }
     }
-    for (const std::string& name : finished) {
+    for (const std::string& name : std::exchange(removals, {})) {
         running.Remove(name);
     }
 }
@@ -38,12 +38,12 @@ void CMgrTimer::Update() {
     for (const std::string& name : std::exchange(_CancelList, {})) {
         _TimerList.Remove(name);
     }
-    StepTimers(_TimerList, _TimerAddList, false);
+    StepTimers(_TimerList, _TimerAddList, _RemoveList, false);
     isStepping_ = false;
 }
 
 void CMgrTimer::OnFixedStep() {
-    StepTimers(_TimerList2, _TimerAddList2, true);
+    StepTimers(_TimerList2, _TimerAddList2, _RemoveList2, true);
 }
 
 bool CMgrTimer::IsCancelledByName(const std::string& name) const {

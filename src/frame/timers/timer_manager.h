@@ -61,6 +61,9 @@ private:
     TimerSlots _TimerAddList;
     TimerSlots _TimerList2;
     TimerSlots _TimerAddList2;
+    // The names found done in the step under way.
+    std::vector<std::string> _RemoveList;
+    std::vector<std::string> _RemoveList2;
     std::vector<std::string> _CancelList;
     bool isStepping_ = false;
 };

@@ -18,15 +18,15 @@ class AudioSource;
 class Button;
 class Camera;
 class CanvasGroup;
+class Dropdown;
 class Image;
+class InputField;
 class Material;
 class RawImage;
-class RenderTexture;
-class Text;
-class Dropdown;
-class InputField;
 class RectTransform;
+class RenderTexture;
 class Slider;
+class Text;
 class Toggle;
 
 /// The helpers that the scripts and the managers share. Nearly all are class-level; the scripts
@@ -275,7 +275,8 @@ public:
     static void SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Content,
                               int textAnchor);
 
-    // Class-wide state of the tweens that a later call must find again.
+    // Class-wide state of the tweens that a later call must find again; an application's end
+    // empties it.
 
     /// In reset mode, the fill tweens of each image that still run.
     static inline Dictionary<Handle<SceneObject>, List<Tween>> Dic_ImgFillRateLerp;
@@ -284,13 +285,6 @@ public:
     static inline Tween PTextTween;
 
 private:
-    /// A paused typewriter of DoPTwoText, which a new one on the same text replaces.
-    struct PagedTyping {
-        Tween typing;
-        Tween step;  // shows the typing a frame at a time, and pauses it at each segment's end
-    };
-
-    static inline Dictionary<Handle<Text>, PagedTyping> pagedTypings_;
     static inline Array<Handle<Camera>> _mainCameras = List<Handle<Camera>>();
     static inline Handle<Camera> _mainCamera;
 };

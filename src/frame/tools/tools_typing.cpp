@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::string_view kWaitMarker = "[wait]";
 
+/// A paused typewriter of DoPTwoText, which a new one on the same text replaces.
+struct PagedTyping {
+    Tween typing;
+    Tween step;  // shows the typing a frame at a time, and pauses it at each segment's end
+};
+
+/// The paged typewriters that run, by their text. A service.
+struct PagedTypings {
+    Dictionary<Handle<Text>, PagedTyping> byText;
+};
+
 /// Seconds to type `characters` at `speed` a second; no speed at all types at once.
 float TypingSeconds(int characters, float speed) {
     return speed > 0 && std::isfinite(speed) ? static_cast<float>(characters) / speed : 0;
@@ -46,7 +57,9 @@ void Tools::DoBattleText(Handle<Text> text, const std::string& content, float sp
                          float delay, bool richText, int mode, const std::string& sChar) {
     const Typing typing{
         .isRichText = richText,
-        .scramble = static_cast<Scramble>(Clamp(mode, 0, static_cast<int>(Scramble::Custom))),
+        .scramble = mode >= 0 && mode <= static_cast<int>(Scramble::Custom)
+                        ? static_cast<Scramble>(mode)
+                        : Scramble::None,
         .customCharacters = sChar,
     };
     TypeInto(*text, content, speed, ease, delay, typing);
@@ -57,15 +70,16 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     Text& shown = *text;
     Button& button = *btn;
     nextObj->SetActive(false);
-    for (int i = pagedTypings_.Count() - 1; i >= 0; --i) {
-        if (const Handle<Text> gone = pagedTypings_.At(i).first; !gone) {
-            pagedTypings_.Remove(gone);
+    const Dictionary<Handle<Text>, PagedTyping>& running = Service<PagedTypings>().byText;
+    for (int i = running.Count() - 1; i >= 0; --i) {
+        if (const Handle<Text> gone = running.At(i).first; !gone) {
+            running.Remove(gone);
         }
     }
-    if (const PagedTyping* earlier = pagedTypings_.Find(text)) {
+    if (const PagedTyping* earlier = running.Find(text)) {
         earlier->typing.OnKill(nullptr).Kill();
         earlier->step.Kill();
-        pagedTypings_.Remove(text);
+        running.Remove(text);
     }
 
     // Where each segment ends, in typed characters.
@@ -90,11 +104,11 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     const auto paging = std::make_shared<Paging>();
 
     const Tween typing =
-        TweenNumber(shown, 0, static_cast<float>(length), TypingSeconds(length, speed),
-                    [paging, length](float count) {
-                        paging->typed =
-                            Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
-                    })
+        TweenNumber(
+            shown, 0, static_cast<float>(length), TypingSeconds(CharacterCount(clean), speed),
+            [paging, length](float count) {
+                paging->typed = Clamp(RoundToInt(Clamp(count, -1.0f, length + 1.0f)), 0, length);
+            })
             .SetEase(static_cast<Ease>(ease))
             .SetDelay(delay);
     PTextTween = typing;
@@ -123,7 +137,7 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
         }
     };
     const Tween step = TweenNothing(shown, 0).SetLoops(kEndlessLoops).OnUpdate(showPage);
-    pagedTypings_.Set(text, {typing, step});
+    running.Set(text, {typing, step});
 
     typing.OnComplete([&shown, clean] { shown.text = clean; });
     typing.OnKill([text, btn, nextObj, step] {
@@ -134,7 +148,7 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             nextObj->SetActive(true);
         }
         step.Kill();
-        pagedTypings_.Remove(text);
+        Service<PagedTypings>().byText.Remove(text);
     });
 }
 

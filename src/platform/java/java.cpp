@@ -245,8 +245,23 @@ JavaObject JavaClass::CallForInstance(const char* method, JavaArguments argument
 }  // namespace tactics
 
 #if __has_feature(address_sanitizer)
-// The JVM lasts as long as the process, and frees nothing at the end.
+// The JVM lasts as long as the process, and frees nothing at the end; so does the desktop's
+// message bus, which the window system opens on a real display.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    return "leak:libjvm.so\nleak:libdbus-1.so\n";
+}
+
+// The sanitizer's record of the dynamic thread storage of the JVM's compiler threads goes stale,
+// and the leak check at the exit then crashes on it. That storage is the JVM's, which is not
+// checked for leaks anyway.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
+#if __has_feature(thread_sanitizer)
+// The JVM orders its own threads by means that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libjvm.so\n";
 }
 #endif

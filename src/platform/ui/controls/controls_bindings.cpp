@@ -36,7 +36,9 @@ void DescribeSliders(Registry& registry) {
                                                      {"TopToBottom", SlideDirection::TopToBottom}});
     registry.Class<SlidingControl, Selectable>("SlidingControl")
         .Field("handleRect", &SlidingControl::handleRect)
-        .Field("direction", &SlidingControl::direction);
+        .Field("direction", &SlidingControl::direction)
+        .Property("axis", &SlidingControl::Axis)
+        .Property("isReversed", &SlidingControl::IsReversed);
     registry.Component<Slider, SlidingControl>("Slider")
         .Field("fillRect", &Slider::fillRect)
         .Field("minValue", &Slider::minValue)

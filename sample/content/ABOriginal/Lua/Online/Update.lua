@@ -74,13 +74,16 @@ local function installFirstPackage(url, report)
     hot:DeleteFile(path)
 end
 
--- Returns how many there were.
+-- Returns how many there were. The dependency manifest comes last, so that it never names a bundle
+-- that the cache does not hold yet.
 local function fetchChangedFiles(url, report)
-    local wanted, have = fetchRecord(url .. Game.Vexo.VexoPath._Ver, "GetVer"), hot:GetLocalVer()
-    local jobs, arrived = {}, 0
+    local wanted = fetchRecord(url .. Game.Vexo.VexoPath._Ver, "GetVer")
+    local have = hot:GetLocalVer() or Game.Vexo.VexoVersion()
+    local bundles, manifest, arrived = {}, {}, 0
     for _, entry in pairs(wanted.list) do
         local path = res:GetResPath(entry.lowName)
         if have:GetHash(entry.lowName) ~= entry.hash or not Game.Files.FileExists(path) then
+            local jobs = entry.lowName == Game.Vexo.VexoPath._Dep and manifest or bundles
             -- Beside the old file, which stays until the new one has proved good.
             jobs[#jobs + 1] = checkedJob(url .. entry.lowName, path .. ".new", entry.hash, false, function()
                 if not os.rename(path .. ".new", path) then
@@ -88,15 +91,17 @@ local function fetchChangedFiles(url, report)
                 end
                 hot:ReLocalVer(have, entry)
                 arrived = arrived + 1
-                report("files", arrived / #jobs)
+                report("files", arrived / (#bundles + #manifest))
                 return true
             end)
         end
     end
-    if #jobs > 0 then
-        run(jobs)
+    for _, jobs in ipairs {bundles, manifest} do
+        if #jobs > 0 then
+            run(jobs)
+        end
     end
-    return #jobs
+    return #bundles + #manifest
 end
 
 -- Within a task. `report(stage, progress)` follows it through "download", "unpack" and "files".

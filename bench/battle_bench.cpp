@@ -1,0 +1,64 @@
+#include "battle_rules/expression.h"
+#include "budget.h"
+#include "platform/core/handle.h"
+#include "support/project_paths.h"
+#include "support/sandbox.h"
+
+namespace tactics {
+namespace {
+
+constexpr int kBattles = 1'000;
+constexpr int kEvaluations = 1'000'000;
+
+BUDGETS(Battle) {
+    Sandbox sandbox;
+    sandbox.Lua(fmt::format(
+        R"(package.path = package.path .. ";{}/?.lua"
+           battle = require "Battle/SampleBattle"
+           teams = battle.Teams(9)
+           Engine.SceneObject("Battle"):AddComponent(Game.CKQBattleLoop):SetOnlyData(true)
+           function play(count)
+               for _ = 1, count do
+                   battle.Build(teams)
+                   battle.Play()
+               end
+           end)",
+        SourcePath("sample/content/ABOriginal/Lua")));
+    sandbox.RunFrames(1);  // starts the battle loop
+    const auto play = sandbox.Eval<LuaFunction>("play");
+    play(1);
+    const int actions = sandbox.Eval<int>("Game.CKQBattleLoop.Instance.AtkIndex - 1");
+    Report("actions in a battle of 9 against 9", actions, "");
+    const double seconds = CpuSeconds([&] { play(10); }, 5) / 10;
+    AtLeast("actions a second in that battle, headless from Lua", actions / seconds, 50'000, "");
+
+    // One battle a frame, so that the units of the one before are destroyed.
+    const auto battles = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            play(1);
+            sandbox.RunFrames(1);
+        }
+        sandbox.Lua("collectgarbage() collectgarbage()");
+    };
+    battles(100);
+    const int objects = Entity::LiveCount();
+    const double megabytes = HeapMegabytes();
+    battles(kBattles);
+    AtMost("live objects gained over 1,000 more battles", Entity::LiveCount() - objects, 0, "");
+    AtMost("memory gained over those battles", HeapMegabytes() - megabytes, 0.5, "MB");
+
+    const std::string_view formula = "120*0.5+(30-12)/4-5--3*1E-05";
+    float sum = 0;
+    const auto evaluate = [&] {
+        for (int i = 0; i < kEvaluations; ++i) {
+            sum += EvaluateExpression(formula);
+        }
+    };
+    AtMost("a formula's evaluation", CpuSeconds(evaluate, 3) / kEvaluations * 1e9, 1000, "ns");
+    AtMost("allocations in 1,000,000 of them", static_cast<double>(CountAllocations(evaluate)), 0,
+           "");
+    Report("their sum, so that they are not left out", sum, "");
+}
+
+}  // namespace
+}  // namespace tactics

@@ -1,0 +1,30 @@
+-- The sample's menu: a form with a start and a quit button.
+
+local Menu = {}
+
+local ui = Game.CMgrUI.Instance
+
+-- The form goes below the UI root, which lives across scenes.
+function Menu.Open()
+    Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
+        ui:SetUIRoot(go, true)
+        local form = go:GetComponent(Game.UIForm)
+        Menu.form = form
+        form:SetFunc(function(state) Engine.Log("The menu has played " .. state) end)
+        form:SetState("Show")
+        form:SetClick("Start", Menu.Start)
+        form:SetClick("Quit", function() Engine.Quit(0) end)
+    end)
+end
+
+-- Goes to the field by way of the loading screen.
+function Menu.Start()
+    Menu.form:SetText("Status", "载入中 Loading…")
+    Game.CMgrScene.Instance:Load("Field", function(loaded)
+        Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")
+        Menu.form:SetText("Status", loaded and "已进入战场 Entered the field" or "载入失败 Failed")
+        Menu.form:SetText("Title", "第一章 · Chapter One")
+    end)
+end
+
+return Menu
