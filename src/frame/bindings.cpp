@@ -11,6 +11,7 @@ void DescribeFrame(Registry& registry) {
     DescribeTimers(registry);
     DescribeTools(registry);
     DescribeUiRoot(registry);
+    DescribePortraits(registry);
     DescribeEffects(registry);
     DescribeScenes(registry);
 }

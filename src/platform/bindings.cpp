@@ -17,6 +17,7 @@ void DescribePlatform(Registry& registry) {
     DescribeAnimators(registry);
     DescribeInput(registry);
     DescribeUi(registry);
+    DescribeSkeletons(registry);
 }
 
 }  // namespace tactics

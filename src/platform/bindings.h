@@ -21,5 +21,6 @@ void DescribeRenderEffects(Registry& registry);
 void DescribeAnimators(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
+void DescribeSkeletons(Registry& registry);
 
 }  // namespace tactics
