@@ -85,9 +85,9 @@ TEST_F(Animators, AnUpdateByZeroTakesAPendingTriggerOnce) {
     EXPECT_TRUE(State().IsName("Rise"));
     EXPECT_FLOAT_EQ(State().normalizedTime, 0);
 
-    animator->Play("Rest");
+    animator->Play("Base.Rest");
     animator->Update(0);
-    EXPECT_TRUE(State().IsName("Rest")) << "the trigger was used up";
+    EXPECT_TRUE(State().IsName("Base.Rest")) << "the trigger was used up";
 
     animator->SetInteger("speed", 3);
     animator->Update(0);

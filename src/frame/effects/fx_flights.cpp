@@ -32,6 +32,12 @@ float TrailTime(const SceneObject& ball) {
     return trail ? trail->time : 0.5f;
 }
 
+/// The end effect where a ball lands. The flight may outlive the manager's object, so it asks for
+/// the manager afresh.
+void Land(const std::string& endFxName, Handle<SceneObject> parent, Vector3 targetPos) {
+    CMgrFx::Instance().ShowUIFx(endFxName, parent, targetPos)->Life = kEffectLife;
+}
+
 }  // namespace
 
 Handle<FxComponent> CMgrFx::MakeBall(const std::string& effName, Vector3 beforePos) {
@@ -117,10 +123,8 @@ bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName
                               PathShape::CatmullRom)
                         .SetEase(Ease::InQuart));
         const bool isLongest = i == longest;
-        sequence.Start(ball).OnComplete([=, this] {
-            if (const Handle<FxComponent> landed = ShowUIFx(endFxName, parent, targetPos)) {
-                landed->Life = kEffectLife;
-            }
+        sequence.Start(ball).OnComplete([=] {
+            Land(endFxName, parent, targetPos);
             if (callBackEach) {
                 callBackEach(userData);
             }
@@ -165,10 +169,8 @@ void CMgrFx::ShowFlyBallFx(const std::string& effName, const std::string& endFxN
         sequence.Append(TweenMove(*ball, first, outward / join / timeRate).SetEase(Ease::OutQuart))
             .AppendInterval(1 / timeRate)
             .Append(TweenMove(*ball, target, flight).SetEase(Ease::InQuart));
-        sequence.Start(*ball).OnComplete([=, this] {
-            if (const Handle<FxComponent> landed = ShowUIFx(endFxName, root, targetPos)) {
-                landed->Life = kEffectLife;
-            }
+        sequence.Start(*ball).OnComplete([=] {
+            Land(endFxName, root, targetPos);
             if (ball) {
                 CMgrPool::Instance().PushToDestory(ball, flight + 2 + rest);
             }

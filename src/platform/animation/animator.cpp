@@ -33,6 +33,14 @@ const char* TypeName(AnimatorParameterType type) {
 }  // namespace
 
 int AnimatorLayer::FindState(std::string_view stateName) const {
+    // A state may also be named with its layer in front: "Base.Idle".
+    if (stateName.size() > name.size() && stateName.starts_with(name) &&
+        stateName[name.size()] == '.') {
+        const int found = FindState(stateName.substr(name.size() + 1));
+        if (found >= 0) {
+            return found;
+        }
+    }
     for (int i = 0; i < states.Count(); ++i) {
         if (states[i]->name == stateName) {
             return i;
@@ -442,8 +450,12 @@ AnimatorStateInfo Animator::Describe(int layer, const Run& part) const {
         return {};
     }
     const AnimatorState& state = StateAt(layer, part);
-    return {state.name, Normalized(layer, part), static_cast<float>(StateLength(state)),
-            StateSpeed(state), state.motion && state.motion->loop};
+    return {state.name,
+            prepared_->layers[layer]->name,
+            Normalized(layer, part),
+            static_cast<float>(StateLength(state)),
+            StateSpeed(state),
+            state.motion && state.motion->loop};
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -14,6 +14,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 /// What a layer plays, as scripts ask for it.
 struct AnimatorStateInfo {
     std::string name;
+    std::string layerName;
     /// Passes through the state so far: it grows past 1, whether the state loops or not.
     float normalizedTime = 0;
     /// Seconds of one pass.
@@ -21,7 +22,10 @@ struct AnimatorStateInfo {
     float speed = 1;
     bool loop = false;
 
-    bool IsName(std::string_view stateName) const { return name == stateName; }
+    /// By its name, or by its layer's name, a dot and its name.
+    bool IsName(std::string_view stateName) const {
+        return stateName == name || stateName == layerName + "." + name;
+    }
 };
 
 /// Plays the states of a controller on its object and those below, stepped once a frame by the

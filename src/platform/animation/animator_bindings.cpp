@@ -81,6 +81,7 @@ void DescribeAnimator(Registry& registry) {
     using I = AnimatorStateInfo;
     registry.Value<I>("AnimatorStateInfo")
         .Field("name", &I::name)
+        .Field("layerName", &I::layerName)
         .Field("normalizedTime", &I::normalizedTime)
         .Field("length", &I::length)
         .Field("speed", &I::speed)

@@ -61,7 +61,7 @@ struct AnimatorLayer : Record {
     List<Ref<AnimatorTransition>> transitions;  // tried in order, those from any state first
     float defaultWeight = 1;
 
-    /// -1 when there is none.
+    /// By its name, or by the layer's name, a dot and its name. -1 when there is none.
     int FindState(std::string_view stateName) const;
 };
 
