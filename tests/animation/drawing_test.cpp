@@ -37,6 +37,10 @@ TEST_F(DrawnFigures, AWorldFigureDrawsItsPicturesTintedAndInItsSkin) {
     RunFrames(1);
     EXPECT_THAT(Pixel(30, 32), LooksLike("000000"));
     figure->GetSkeleton()->color = kWhite;
+    figure->color = {1, 1, 1, 0.5f};
+    RunFrames(1);
+    EXPECT_THAT(Pixel(30, 32), LooksLike("800000"));
+    figure->color = kWhite;
     figure->SetAnimationName("swing");
     RunSeconds(0.9, 0.1);
     // Swung up by 81 degrees: the picture stands above the shoulder.

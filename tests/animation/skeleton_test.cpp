@@ -1,4 +1,6 @@
 #include "animation/arm.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "support/game_test.h"
 
 namespace tactics {
@@ -211,6 +213,24 @@ TEST_F(Skeletons, SkinsSwapPicturesAndTintAndFacingReachTheVertices) {
     EXPECT_THROW(skeleton.SetAttachment("upper", "missing"), Error);
     skeleton.SetAttachment("upper", "");
     EXPECT_EQ(skeleton.WriteQuads(quad, Matrix(1), 1, kWhite), 0u);
+}
+
+TEST_F(Skeletons, AnimatorsKeyAFiguresTintAndSpeed) {
+    AddToPackage("Resources/Fade.anim", R"({"loop": false, "curves": [
+        {"component": "SkeletonAnimation", "field": "color.a",
+         "curve": {"keys": [[0, 1, 0, 0], [1, 0, 0, 0]]}},
+        {"component": "SkeletonAnimation", "field": "timeScale",
+         "curve": {"keys": [[0, 2, 0, 0], [1, 2, 0, 0]]}}]})");
+    AddToPackage("Resources/Fade.controller", R"({"layers": [{"name": "Base",
+        "defaultState": "Fade", "states": [{"name": "Fade", "motion": "Fade.anim"}]}]})");
+    const Handle<SkeletonAnimation> figure = AddFigure("wave");
+    figure->Owner().AddComponent<Animator>([&](Animator& animator) {
+        animator.runtimeAnimatorController = LoadResource<AnimatorController>("Fade");
+    });
+    RunSeconds(0.5, 0.05);
+    EXPECT_NEAR(figure->color.a, 0.5f, 0.06f);
+    EXPECT_EQ(figure->timeScale, 2);
+    EXPECT_NEAR(figure->GetState()->GetCurrent(0)->trackTime, 1, 0.11f);
 }
 
 TEST_F(Skeletons, AbsurdTimesAndEndlessBlendsLeaveTheFigureWorking) {

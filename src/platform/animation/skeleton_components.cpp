@@ -39,7 +39,7 @@ void SkeletonAnimation::Draw(DrawList& list) {
     const Matrix& toWorld = Owner().LocalToWorld();
     ForEachMaterial([&](const Material* material) {
         const std::span<Vertex> quads = list.AddQuads({material, texture}, count);
-        skeleton->WriteQuads(quads, toWorld, skeleton->Data()->scale, kWhite);
+        skeleton->WriteQuads(quads, toWorld, skeleton->Data()->scale, color);
     });
 }
 

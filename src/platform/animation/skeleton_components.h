@@ -7,9 +7,12 @@
 namespace tactics {
 
 /// A skeleton in the world, drawn with its renderer's materials and the skeleton's texture; one
-/// skeleton pixel is `scale` units of its object's space.
+/// skeleton pixel is the data's `scale` in units of its object's space.
 class SkeletonAnimation : public Renderer, public SkeletonFigure {
 public:
+    /// Tints the whole figure over the skeleton's own colour; animators may key it.
+    Color color = kWhite;
+
     void OnWake() override;
     void OnStart() override { ReportIfEmpty(); }
     void OnEnable() override;

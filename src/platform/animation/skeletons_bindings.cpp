@@ -211,7 +211,8 @@ void DescribeFigure(ClassBuilder<T> builder) {
 }
 
 void DescribeComponents(Registry& registry) {
-    DescribeFigure(registry.Component<SkeletonAnimation, Renderer>("SkeletonAnimation"));
+    DescribeFigure(registry.Component<SkeletonAnimation, Renderer>("SkeletonAnimation")
+                       .Field("color", &SkeletonAnimation::color));
     DescribeFigure(registry.Component<SkeletonGraphic, Graphic>("SkeletonGraphic"));
     registry.Component<SkeletonBones>("SkeletonBones")
         .Field("boneObjects", &SkeletonBones::boneObjects)
