@@ -1,8 +1,8 @@
 #include "animation/arm.h"
 #include "frame/portraits/device_helpers.h"
+#include "frame/portraits/figure_manager.h"
 #include "frame/portraits/language.h"
 #include "frame/portraits/portrait_model.h"
-#include "frame/portraits/spine_manager.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
@@ -17,7 +17,7 @@ protected:
     Figures() {
         AddArm(*this);
         data = LoadResource<SkeletonData>("Arm");
-        Lua("spine = Game.CMgrSpine.Instance  heard = ''");
+        Lua("figures = Game.CMgrSpine.Instance  heard = ''");
     }
 
     /// A world figure when the name holds "3D", else a UI one, playing "wave" looped.
@@ -38,9 +38,9 @@ protected:
 TEST_F(Figures, AOneShotAnimationReturnsToIdleAfterItsFirstPass) {
     const Handle<SkeletonAnimation> world = Add<SkeletonAnimation>("Hero3D");
     const Handle<SkeletonGraphic> ui = Add<SkeletonGraphic>("Hero3d");
-    Lua("spine:SetSpineAnimation(Hero3D, 'swing', true)"
-        "spine:SetSpineAnimation(Hero3d, 'swing', false)"
-        "spine:SetSpineAnimation(Hero3d, 'swing', false)");
+    Lua("figures:SetSpineAnimation(Hero3D, 'swing', true)"
+        "figures:SetSpineAnimation(Hero3d, 'swing', false)"
+        "figures:SetSpineAnimation(Hero3d, 'swing', false)");
     EXPECT_EQ(world->GetAnimationName(), "swing");
     EXPECT_TRUE(world->GetState()->GetCurrent(0)->loop);
     EXPECT_EQ(ui->GetAnimationName(), "swing");
@@ -62,30 +62,30 @@ TEST_F(Figures, AOneShotAnimationReturnsToIdleAfterItsFirstPass) {
         const char* call;
         const char* shows;
     } unchanged[] = {
-        {"spine:SetSpineAnimation(Hero3D, 'idle', false)", "idle"},
-        {"spine:SetSpineAnimation(Hero3D, 'Swing', false)", "idle"},
-        {"spine:SetSpineAnimation(nil, 'swing', false)", "idle"},
-        {"spine:ChangeSkin(Hero3D, '')", "idle"},
-        {"spine:ChangeSkin(Hero3D, 'blue')", "idle"},
+        {"figures:SetSpineAnimation(Hero3D, 'idle', false)", "idle"},
+        {"figures:SetSpineAnimation(Hero3D, 'Swing', false)", "idle"},
+        {"figures:SetSpineAnimation(nil, 'swing', false)", "idle"},
+        {"figures:ChangeSkin(Hero3D, '')", "idle"},
+        {"figures:ChangeSkin(Hero3D, 'blue')", "idle"},
     };
     for (const auto& c : unchanged) {
         SCOPED_TRACE(c.call);
         Lua(c.call);
         EXPECT_EQ(world->GetAnimationName(), c.shows);
     }
-    Lua("spine:ChangeSkin(Hero3D, 'red')");
+    Lua("figures:ChangeSkin(Hero3D, 'red')");
     EXPECT_EQ(world->GetSkeleton()->GetSkin()->name, "red");
     EXPECT_EQ(world->GetAnimationName(), "wave");
-    EXPECT_THAT(LuaError("spine:ChangeSkin(Engine.SceneObject('Bare3D'), 'red')"),
+    EXPECT_THAT(LuaError("figures:ChangeSkin(Engine.SceneObject('Bare3D'), 'red')"),
                 HasSubstr("no skeleton in the world"));
-    EXPECT_THAT(LuaError("spine:SetSpineAnimation(Engine.SceneObject('Bare'), 'swing', false)"),
+    EXPECT_THAT(LuaError("figures:SetSpineAnimation(Engine.SceneObject('Bare'), 'swing', false)"),
                 HasSubstr("neither a UI skeleton nor a portrait"));
 }
 
 TEST_F(Figures, ScrollBandsAreReportedOnceOnEntry) {
     const Handle<SceneObject> root = SceneObject::Create("Root");
     SetGlobal("root", root);
-    Lua("spine:AddScrollListener(root, function(band) heard = heard .. band end)");
+    Lua("figures:AddScrollListener(root, function(band) heard = heard .. band end)");
     const auto moveTo = [&](float y) {
         root->SetLocalPosition({0, y, 0});
         RunFrames(1);
@@ -113,9 +113,10 @@ TEST_F(Figures, ScrollBandsAreReportedOnceOnEntry) {
     const Handle<SceneObject> other = SceneObject::Create("Other");
     other->SetLocalPosition({0, 1340, 0});
     SetGlobal("other", other);
-    Lua("heard = ''  spine:AddScrollListener(other, function(band) heard = heard .. 'new' .. band "
+    Lua("heard = ''  figures:AddScrollListener(other, function(band) heard = heard .. 'new' .. "
+        "band "
         "end)"
-        "spine:AddScrollListener(nil, function() end)");
+        "figures:AddScrollListener(nil, function() end)");
     RunFrames(2);
     EXPECT_EQ(Eval<std::string>("heard"), "");
     other->SetLocalPosition({0, 900, 0});
@@ -149,7 +150,7 @@ TEST_F(Portraits, MotionsPlayByIndexAndTheIdleMotionFollows) {
     const Ref<AnimationState> state = model->Owner().GetComponent<SkeletonAnimation>()->GetState();
     EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "wave");
     EXPECT_TRUE(state->GetCurrent(0)->loop);
-    Lua("spine:SetSpineAnimation(portrait, '1', false)");
+    Lua("figures:SetSpineAnimation(portrait, '1', false)");
     EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "swing");
     EXPECT_FALSE(state->GetCurrent(0)->loop);
     EXPECT_TRUE(model->nextToIdle);
@@ -165,7 +166,7 @@ TEST_F(Portraits, MotionsPlayByIndexAndTheIdleMotionFollows) {
     EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "wave");
     EXPECT_FALSE(model->nextToIdle);
     EXPECT_THAT(LuaError("model:PlayAniIndex(2)"), HasSubstr("no motion 2"));
-    EXPECT_THAT(LuaError("spine:SetSpineAnimation(portrait, 'one', false)"), HasSubstr("one"));
+    EXPECT_THAT(LuaError("figures:SetSpineAnimation(portrait, 'one', false)"), HasSubstr("one"));
 }
 
 TEST_F(Portraits, TheLookTargetFollowsAHeldFingerOnceTheSuspensionIsOverAndGlidesBack) {

@@ -1,8 +1,8 @@
 #include "frame/bindings.h"
 #include "frame/portraits/device_helpers.h"
+#include "frame/portraits/figure_manager.h"
 #include "frame/portraits/language.h"
 #include "frame/portraits/portrait_model.h"
-#include "frame/portraits/spine_manager.h"
 
 namespace tactics {
 

@@ -1,4 +1,4 @@
-#include "frame/portraits/spine_manager.h"
+#include "frame/portraits/figure_manager.h"
 
 #include <cmath>
 
