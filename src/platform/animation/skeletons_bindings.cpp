@@ -44,7 +44,10 @@ void DescribeData(Registry& registry) {
     registry.Class<SkeletonClip, Asset>("SkeletonClip")
         .Field("duration", &SkeletonClip::duration)
         .Property("eventCount",
-                  [](SkeletonClip& self) { return static_cast<int>(self.keyedEvents.size()); });
+                  [](SkeletonClip& self) { return static_cast<int>(self.keyedEvents.size()); })
+        .Method("Apply", [](SkeletonClip& self, Skeleton& skeleton, float time, float alpha) {
+            self.Apply(skeleton, time, alpha);
+        });
     registry.Class<SkeletonData, Asset>("SkeletonData")
         .Field("scale", &SkeletonData::scale)
         .Field("defaultMix", &SkeletonData::defaultMix)
@@ -82,6 +85,7 @@ void DescribeSkeleton(Registry& registry) {
         .Property("y", &Skeleton::y)
         .Property("data", &Skeleton::Data)
         .Property("skin", &Skeleton::GetSkin)
+        .Property("visibleCount", &Skeleton::VisibleCount)
         .Method("SetSkin", Overload<std::string_view>(&Skeleton::SetSkin))
         .Method("SetSkin", Overload<Ref<Skin>>(&Skeleton::SetSkin))
         .Method("SetAttachment", &Skeleton::SetAttachment)
