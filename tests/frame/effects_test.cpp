@@ -295,9 +295,14 @@ TEST_F(Parabola, AHitEndsTheDashesAndPlacesTheMarker) {
     // Dashes of 0.075 s: the next dash of dash k starts at o + (k + 1) × 0.075.
     const int expected = static_cast<int>((1.0f - arc->currentTimeOffset) / 0.075f);
     EXPECT_EQ(Shown(), expected);
-    wall->DestroyNow();
+    wall->SetLayer(5);
+    arc->HitLayer = kAllLayers & ~LayerBit(5);
     RunFrames(1);
     EXPECT_TRUE(marker->IsActiveSelf()) << "later tests never hide it";
+    EXPECT_EQ(Shown(), 40) << "the wall's layer is not hit";
+    arc->HitLayer = kAllLayers;
+    wall->DestroyNow();
+    RunFrames(1);
     EXPECT_EQ(Shown(), 40);
 }
 

@@ -47,12 +47,12 @@ Handle<FxComponent> CMgrFx::MakeBall(const std::string& effName, Vector3 beforeP
     return fx;
 }
 
-void CMgrFx::Spread(Vector3 start, Vector3 target, Vector3& first) const {
+Vector3 CMgrFx::FirstPoint(Vector3 start, Vector3 target) const {
     const float d = glm::distance(start, target);
     RandomSource& random = LooksRandom();
     const float yOffset = random.Range(-d / ParseFloat(strW), d / 3);
     const float xOffset = random.Range(-d / ParseFloat(strW), d / 3);
-    first = start + Vector3(xOffset, yOffset, 0);
+    return start + Vector3(xOffset, yOffset, 0);
 }
 
 bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,
@@ -86,8 +86,7 @@ bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName
         if (arm > d / 2) {
             arm = d / 3;
         }
-        Vector3 first;
-        Spread(start, target, first);
+        const Vector3 first = FirstPoint(start, target);
         const bool toTheLeft = first.x - start.x <= 0;
         const Quaternion turn =
             glm::length(first) > 0 ? AngleAxis(toTheLeft ? 150.0f : -110.0f, first) : Quaternion();
@@ -159,8 +158,7 @@ void CMgrFx::ShowFlyBallFx(const std::string& effName, const std::string& endFxN
         ball->SetPosition(start);
         ball->SetLocalScale(Vector3(1));
 
-        Vector3 first;
-        Spread(start, target, first);
+        const Vector3 first = FirstPoint(start, target);
         const float outward = glm::distance(start, first);
         const float inward = glm::distance(first, target);
         const float flight = inward / (join + outward) / timeRate;

@@ -93,8 +93,8 @@ private:
     /// A pooled copy, or else a new one of the template, active; none when there is no template.
     Handle<SceneObject> TakeOrCopy(const std::string& name, Handle<SceneObject> parent);
     Handle<FxComponent> MakeBall(const std::string& effName, Vector3 beforePos);
-    /// The ball's start and first point of a flight, from the two random offsets.
-    void Spread(Vector3 start, Vector3 target, Vector3& first) const;
+    /// Where a ball first goes: the start moved by two random offsets, y first.
+    Vector3 FirstPoint(Vector3 start, Vector3 target) const;
     std::string FullPath(const std::string& name) const { return Path_Fx + name + ".prefab"; }
 };
 

@@ -220,12 +220,16 @@ void ParticleSystem::Step(float seconds) {
 
 void ParticleSystem::Emit(int count, const Matrix& toWorld) {
     count = std::min(count, std::clamp(maxParticles, 0, kMaxParticlesLimit) - ParticleCount());
+    const bool inWorld = simulationSpace == ParticleSpace::World;
+    // In the world, turned with the object but not scaled with it.
+    const Quaternion turn = inWorld ? Owner().Rotation() : Quaternion();
+    const Vector3 origin(toWorld[3]);
     for (int i = 0; i < count; ++i) {
         Departure departure = Depart(*this);
         Vector3 velocity = departure.direction * startSpeed.Draw();
-        if (simulationSpace == ParticleSpace::World) {
-            departure.position = MultiplyPoint(toWorld, departure.position);
-            velocity = Vector3(toWorld * Vector4(velocity, 0));
+        if (inWorld) {
+            departure.position = origin + turn * departure.position;
+            velocity = turn * velocity;
         }
         positions_.push_back(departure.position);
         velocities_.push_back(velocity);

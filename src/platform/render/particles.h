@@ -26,9 +26,10 @@ struct ParticleBurst {
     int count = 0;
 };
 
-/// Emits, moves and draws camera-facing particles. Times are in seconds of game time, lengths in
-/// world units (pixels on a canvas). It plays on its own when it is enabled, from the start each
-/// time, if `playOnAwake` is set.
+/// Emits, moves and draws camera-facing particles. Times are in seconds of game time. In local
+/// space, lengths, speeds and sizes are the object's own and scale with it; in world space they
+/// are the world's, and only the shape turns with the object. It plays on its own when it is
+/// enabled, from the start each time, if `playOnAwake` is set.
 class ParticleSystem : public Renderer {
 public:
     static constexpr int kMaxParticlesLimit = 100000;

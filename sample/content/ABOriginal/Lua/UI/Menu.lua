@@ -15,7 +15,16 @@ function Menu.Open()
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
+        Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
+end
+
+-- Sparks fly from the start button to the title, and burst where they land.
+function Menu.FlyBalls(go)
+    local from = go:Find("Panel/Start").position
+    local to = go:Find("Panel/Title").position
+    Game.CMgrFx.Instance:ShowBallFx("MenuBall", "MenuLand", from, to, 4, nil,
+        function() Engine.Log("The menu's sparks have landed") end, 3)
 end
 
 -- Goes to the field by way of the loading screen.
