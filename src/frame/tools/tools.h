@@ -277,6 +277,11 @@ public:
     /// from the top and bottom, aligned as `textAnchor` says (0 upper left to 8 lower right).
     static void SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Content,
                               int textAnchor);
+    /// From now on, each frame: the skeleton on or below `rtObj` loops `lowName` while `ads` is
+    /// heard and `highName` while it is silent, changing only when that does. Each call adds one
+    /// more watch, which lasts as long as the source.
+    static void SetPAnalysis(Handle<AudioSource> ads, Handle<SceneObject> rtObj,
+                             const std::string& lowName, const std::string& highName);
 
     // Class-wide state of the tweens that a later call must find again; an application's end
     // empties it.

@@ -84,7 +84,8 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("KillDoPTwoText", &Tools::KillDoPTwoText)
         .StaticMethod("SetPlotRT", &Tools::SetPlotRT)
         .StaticMethod("SetPlotBoxRT", &Tools::SetPlotBoxRT)
-        .StaticMethod("SetPlotAnchor", &Tools::SetPlotAnchor);
+        .StaticMethod("SetPlotAnchor", &Tools::SetPlotAnchor)
+        .StaticMethod("SetPAnalysis", &Tools::SetPAnalysis);
     registry.Class<ExtensionColor>("ExtensionColor")
         .StaticMethod("SetColorHexToRGBA", &ExtensionColor::SetColorHexToRGBA);
 }
