@@ -53,6 +53,11 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     EXPECT_THAT(Pixel(170, 240), LooksLike("#3A6FD8"));
 
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
+    RunFrames(1);
+    EXPECT_THAT(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(2, 'MouseClick')"),
+                testing::AnyOf(1, 2))
+        << "a click";
+    EXPECT_TRUE(FindObject("Mgr_UI/UI_Root/UI_Click/Tap(Clone)(Clone)")) << "and a spark";
     ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Active().Name() == "Clear"; }));
     EXPECT_EQ(Shown("Status"), "载入中 Loading…");
     EXPECT_EQ(hero->GetAnimationName(), "attack");

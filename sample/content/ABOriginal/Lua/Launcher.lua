@@ -9,5 +9,9 @@ Game.CMgrUI.Instance:Init()
 -- The sound lanes and the sample's cues; the UI's tap sound is one of them.
 Game.CMgrAudio.Instance:Init()
 Game.CMgrAudio.Instance:AddCueSheet("ABOriginal/Sound/Sample.cues")
+-- A spark and a click wherever the screen is touched.
+Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Fx/Prefab/Tap.prefab", true, function(tap)
+    Game.CMgrUI.Instance:SetClickEffect(tap)
+end)
 Engine.Log("The sample has started in the scene " .. Engine.Scene.active.name)
 require "UI/Menu".Open()
