@@ -20,6 +20,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
+#include "widgets/widget_bindings.h"
 #include "platform/scene/time.h"
 
 namespace tactics {
@@ -82,6 +83,10 @@ void DescribeEverything() {
     DescribeFrame(game);
     DescribeBattleRules(game);
     DescribeConnectivity(game);
+    DescribeUiServices(game);
+    DescribeTextWidgets(game);
+    DescribeNumberWidgets(game);
+    DescribeDragWidgets(game);
 }
 
 Application::Application(Options options) : options_(std::move(options)) {
