@@ -20,8 +20,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
-#include "widgets/widget_bindings.h"
 #include "platform/scene/time.h"
+#include "widgets/widget_bindings.h"
 
 namespace tactics {
 namespace {

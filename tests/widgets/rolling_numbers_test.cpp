@@ -1,8 +1,9 @@
+#include "widgets/numbers/rolling_numbers.h"
+
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "support/game_test.h"
-#include "widgets/numbers/rolling_numbers.h"
 
 namespace tactics {
 namespace {

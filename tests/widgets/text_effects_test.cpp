@@ -1,3 +1,5 @@
+#include "widgets/texts/text_effects.h"
+
 #include "platform/render/sprite.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/graphics/image.h"
@@ -6,7 +8,6 @@
 #include "platform/ui/text/text.h"
 #include "support/game_test.h"
 #include "widgets/texts/input_texts.h"
-#include "widgets/texts/text_effects.h"
 
 namespace tactics {
 namespace {
@@ -196,8 +197,8 @@ TEST_F(TextEffects, TypedNumbersAddStarsOfTheirKind) {
     RunFrames(1);
     EXPECT_FALSE(star->IsActiveSelf());
 
-    const std::pair<const char*, int> typed[] = {
-        {"3", 3}, {"2", 5}, {"0", 5}, {"x", 5}, {"101", 5}, {"-101", 5}};
+    const std::pair<const char*, int> typed[] = {{"3", 3}, {"2", 5},   {"0", 5},
+                                                 {"x", 5}, {"101", 5}, {"-101", 5}};
     for (const auto& [value, count] : typed) {
         input->SetText(value);
         EXPECT_EQ(stars->ChildCount(), count) << value;

@@ -87,9 +87,11 @@ TEST_F(TimeTexts, TargetStampsAddMinutesAndTakeNonsenseAsZero) {
 
 TEST_F(TimeTexts, AStampThatIsNoNumberIsAnErrorToTheScript) {
     NewText("label");
-    for (const char* call : {"GetDateByTimestamp('abc')", "GetNowRemainTime('12x')",
-                             "GetTodayRefrushTS('', 5, 0)", "StartTextCountDown('1e5', label, 'k')"}) {
-        EXPECT_THAT(LuaError(fmt::format("Game.UITimeStamp.Instance:{}", call)), HasSubstr("number"))
+    for (const char* call :
+         {"GetDateByTimestamp('abc')", "GetNowRemainTime('12x')", "GetTodayRefrushTS('', 5, 0)",
+          "StartTextCountDown('1e5', label, 'k')"}) {
+        EXPECT_THAT(LuaError(fmt::format("Game.UITimeStamp.Instance:{}", call)),
+                    HasSubstr("number"))
             << call;
     }
     EXPECT_EQ(stamps->CountDownDic.Count(), 0);

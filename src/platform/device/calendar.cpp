@@ -1,8 +1,8 @@
 #include "platform/device/calendar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <algorithm>
 
 namespace tactics {
 namespace {
@@ -47,8 +47,8 @@ int DeviceOffset(int64_t seconds) {
 
 int64_t CivilTime::ToMilliseconds() const {
     const int64_t days = DaysFromCivil(year, month, day);
-    return days * kDayMilliseconds +
-           ((int64_t{hour} * 60 + minute) * 60 + second) * 1000 + millisecond;
+    return days * kDayMilliseconds + ((int64_t{hour} * 60 + minute) * 60 + second) * 1000 +
+           millisecond;
 }
 
 CivilTime CivilTime::FromMilliseconds(int64_t milliseconds) {
@@ -64,12 +64,12 @@ CivilTime CivilTime::FromMilliseconds(int64_t milliseconds) {
 }
 
 bool CivilTime::IsValid() const {
-    if (month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
+    if (month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
         return false;
     }
-    const int64_t next = month == 12 ? DaysFromCivil(year + 1, 1, 1)
-                                     : DaysFromCivil(year, month + 1, 1);
+    const int64_t next =
+        month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, month + 1, 1);
     return day <= next - DaysFromCivil(year, month, 1);
 }
 

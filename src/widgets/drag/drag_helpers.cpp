@@ -101,8 +101,8 @@ void ItemDrag::OnStep() {
     if (input.WentUp()) {
         isActive = false;
     }
-    const bool hits = _dragType == DragType::MouseHit ||
-                      (_dragType == DragType::DragAndHit && isItemDrag);
+    const bool hits =
+        _dragType == DragType::MouseHit || (_dragType == DragType::DragAndHit && isItemDrag);
     if (!hits || !isActive || !uiCamera) {
         return;
     }

@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "platform/core/list.h"
 #include "platform/core/math.h"

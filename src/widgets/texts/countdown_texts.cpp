@@ -44,11 +44,11 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
     std::vector<std::optional<int>> parts;
     for (const std::string& part : day) {
         parts.push_back(part.empty() || part[0] == '+' || part[0] == '-' ? std::nullopt
-                                                                          : TryParseInt(part));
+                                                                         : TryParseInt(part));
     }
     for (const std::string& part : clock) {
         parts.push_back(part.empty() || part[0] == '+' || part[0] == '-' ? std::nullopt
-                                                                          : TryParseInt(part));
+                                                                         : TryParseInt(part));
     }
     for (const std::optional<int>& part : parts) {
         if (!part) {
@@ -117,10 +117,14 @@ void TextCd::Count(float frameSeconds) {
 
 void TextCd::Show() {
     switch (ShowMode) {
-        case EMode::OneUnitCH: return UpdateOneUnitCH();
-        case EMode::Per: return UpdatePer();
-        case EMode::TypeSelf: return UpdateTypeSelf();
-        case EMode::OnlyShowMinute: return UpdateShowMinute();
+        case EMode::OneUnitCH:
+            return UpdateOneUnitCH();
+        case EMode::Per:
+            return UpdatePer();
+        case EMode::TypeSelf:
+            return UpdateTypeSelf();
+        case EMode::OnlyShowMinute:
+            return UpdateShowMinute();
     }
 }
 

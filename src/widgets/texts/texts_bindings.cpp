@@ -12,10 +12,11 @@ namespace tactics {
 namespace {
 
 void DescribeCountdowns(Registry& registry) {
-    registry.Enum<TextCd::EMode>("TextCd.EMode", {{"OneUnitCH", TextCd::EMode::OneUnitCH},
-                                                  {"Per", TextCd::EMode::Per},
-                                                  {"TypeSelf", TextCd::EMode::TypeSelf},
-                                                  {"OnlyShowMinute", TextCd::EMode::OnlyShowMinute}});
+    registry.Enum<TextCd::EMode>("TextCd.EMode",
+                                 {{"OneUnitCH", TextCd::EMode::OneUnitCH},
+                                  {"Per", TextCd::EMode::Per},
+                                  {"TypeSelf", TextCd::EMode::TypeSelf},
+                                  {"OnlyShowMinute", TextCd::EMode::OnlyShowMinute}});
     registry.Component<TextCd>("TextCd")
         .Field("_Text", &TextCd::_Text)
         .Field("Remain", &TextCd::Remain)
