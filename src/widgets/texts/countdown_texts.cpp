@@ -29,44 +29,29 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
     text = Trim(text);
     const size_t blank = text.find(' ');
     const std::string_view date = text.substr(0, blank);
-    const char separator = date.find('/') != std::string_view::npos ? '/' : '-';
-    const std::vector<std::string> day = Split(date, separator);
-    if (day.size() != 3) {
+    std::vector<std::string> pieces = Split(date, date.find('/') != date.npos ? '/' : '-');
+    if (pieces.size() != 3) {
         return std::nullopt;
     }
-    std::vector<std::string> clock;
-    if (blank != std::string_view::npos) {
-        clock = Split(Trim(text.substr(blank)), ':');
+    if (blank != text.npos) {
+        const std::vector<std::string> clock = Split(Trim(text.substr(blank)), ':');
         if (clock.size() < 2 || clock.size() > 3) {
             return std::nullopt;
         }
+        pieces.insert(pieces.end(), clock.begin(), clock.end());
     }
-    std::vector<std::optional<int>> parts;
-    for (const std::string& part : day) {
-        parts.push_back(part.empty() || part[0] == '+' || part[0] == '-' ? std::nullopt
-                                                                         : TryParseInt(part));
-    }
-    for (const std::string& part : clock) {
-        parts.push_back(part.empty() || part[0] == '+' || part[0] == '-' ? std::nullopt
-                                                                         : TryParseInt(part));
-    }
-    for (const std::optional<int>& part : parts) {
+    int parts[6] = {0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        // Plain digits only: no sign.
+        const bool isPlain = !pieces[i].empty() && pieces[i][0] >= '0' && pieces[i][0] <= '9';
+        const std::optional<int> part = isPlain ? TryParseInt(pieces[i]) : std::nullopt;
         if (!part) {
             return std::nullopt;
         }
+        parts[i] = *part;
     }
-    CivilTime time{*parts[0], *parts[1], *parts[2]};
-    if (clock.size() >= 2) {
-        time.hour = *parts[3];
-        time.minute = *parts[4];
-    }
-    if (clock.size() == 3) {
-        time.second = *parts[5];
-    }
-    if (!time.IsValid()) {
-        return std::nullopt;
-    }
-    return time.ToMilliseconds();
+    const CivilTime time{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+    return time.IsValid() ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
 }
 
 }  // namespace
@@ -200,14 +185,9 @@ void TextRemainTime::SetRemainingTime(const std::string& pEndTime, int pTeamId) 
     ReaminTime = pEndTime;
     TeamID = pTeamId;
     reportedUnreadable_ = false;
-    CMgrTimer::Instance().LuaAdd(
-        fmt::format("SetReaminTime{}", pTeamId), 1, 0,
-        [self = Handle<TextRemainTime>(this)] {
-            if (self) {
-                self->ShowRemainTime();
-            }
-        },
-        nullptr, true, true, &Owner());
+    CMgrTimer::Instance().LuaAdd(fmt::format("SetReaminTime{}", pTeamId), 1, 0,
+                                 WhileAlive(this, &TextRemainTime::ShowRemainTime), nullptr, true,
+                                 true, &Owner());
 }
 
 void TextRemainTime::ShowRemainTime() {

@@ -48,11 +48,11 @@ void UITextOnValueChanged::OnStart() {
 
 void UITextOnValueChanged::AddStars() {
     const std::optional<int> typed = TryParseInt(CurText ? CurText->GetText() : "");
-    if (!typed) {
+    if (!typed || *typed > kMostStars || *typed < -kMostStars) {
         return;
     }
     StarSum = *typed;
-    if (std::abs(StarSum) > kMostStars || !Star || !Root) {
+    if (!Star || !Root) {
         return;
     }
     const Ref<Sprite> awakened = StarSum <= 0 ? LoadResource<Sprite>("UI/Star_JueXing") : nullptr;

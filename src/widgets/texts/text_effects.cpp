@@ -97,14 +97,8 @@ void TextFlow::Play() {
     PosTween.Kill();
     RectTransform* rectangle = RectOf(*ShowText);
     rectangle->SetAnchoredPosition({0, rectangle->AnchoredPosition().y});
-    CMgrTimer::Instance().AddDelay(
-        fmt::format("Auto_Text_Flow_{}", InstanceId()), 0.1f,
-        [self = Handle<TextFlow>(this)] {
-            if (self) {
-                self->DelayTween();
-            }
-        },
-        &Owner());
+    CMgrTimer::Instance().AddDelay(fmt::format("Auto_Text_Flow_{}", InstanceId()), 0.1f,
+                                   WhileAlive(this, &TextFlow::DelayTween), &Owner());
 }
 
 bool TextFlow::NeedPlay() {
