@@ -9,6 +9,7 @@ void DescribeFrame(Registry& registry) {
     DescribePools(registry);
     DescribeSound(registry);
     DescribeTimers(registry);
+    DescribeTools(registry);
     DescribeUiRoot(registry);
     DescribeScenes(registry);
 }

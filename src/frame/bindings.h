@@ -13,6 +13,7 @@ void DescribeContent(Registry& registry);
 void DescribePools(Registry& registry);
 void DescribeSound(Registry& registry);
 void DescribeTimers(Registry& registry);
+void DescribeTools(Registry& registry);
 void DescribeUiRoot(Registry& registry);
 void DescribeScenes(Registry& registry);
 

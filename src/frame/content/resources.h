@@ -9,10 +9,12 @@
 #include "platform/assets/bundle.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/routine.h"
 
 namespace tactics {
 
 class Image;
+class Material;
 
 /// How the resource manager finds the content server. A service; the content update fills it in.
 struct ContentServer {
@@ -70,6 +72,29 @@ public:
     /// then calls back with it. Without a manifest, an entry or a bundle nothing happens.
     void SetSprite(Handle<Image> pImage, const std::string& pName, bool SetSize = false,
                    const std::function<void(Ref<Sprite>)>& pCallBack = nullptr);
+
+    // Pictures from other places. Each calls back with the image, and only once it shows the
+    // picture; a failure leaves the image as it was.
+    using ImageCallback = std::function<void(Handle<Image>)>;
+
+    /// The sprite at that full path, past the sprite cache; none if the asset is no sprite.
+    void SetHotSprite(Handle<Image> pImage, const std::string& path, bool SetSize,
+                      const ImageCallback& pCallBack);
+    /// Runs DownLoadIcon on this manager.
+    void SetUrlSprite(Handle<Image> pImage, const std::string& url, const ImageCallback& pCallBack,
+                      bool SetSize);
+    /// Downloads a picture of 1920 x 1080 and shows it, centred. `SetSize` is not used.
+    Routine DownLoadIcon(Handle<Image> pImage, std::string url, ImageCallback pCallBack,
+                         bool SetSize);
+    /// A built-in picture of 1920 x 1080, shown centred from the next frame. `SetSize` is not
+    /// used.
+    void SetResourceSprite(Handle<Image> pImage, const std::string& url,
+                           const ImageCallback& pCallBack, bool SetSize);
+    /// Gives the renderer's own material the dynamic picture of that name as `attrName`.
+    void SetMaterialByMesh(Handle<SceneObject> obj, const std::string& pName,
+                           const std::string& attrName);
+    /// A new material on the shader of that name; `material` is not used.
+    Ref<Material> SetShader(const Ref<Material>& material, std::string_view shaderName);
 
     /// Makes a bundled scene loadable by its name, then calls back. The scene's own bundle comes
     /// only from the cache. Returns whether it called back.

@@ -2,6 +2,7 @@
 
 #include "frame/host/lua_host.h"
 #include "frame/pools/pool_manager.h"
+#include "frame/tools/tools.h"
 #include "frame/ui/form.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
@@ -9,9 +10,8 @@
 namespace tactics {
 
 Handle<SceneObject> CMgrUI::CreateUiObject(const std::string& name, SceneObject& parent) const {
-    const Handle<SceneObject> object = SceneObject::Create(name, parent);
-    object->SetLayer(kUiLayer);
-    object->ResetLocalPlacement();
+    const Handle<SceneObject> object = Tools::CreateUIGameObject(name);
+    Tools::SetParentForNormalize(parent, object);
     return object;
 }
 
@@ -19,9 +19,7 @@ void CMgrUI::Setup() {
     IsPortrait = false;
     Screen& screen = Service<Screen>();
     screen.fullScreen = true;
-    for (const Handle<SceneObject>& child : Owner().Children()) {
-        child->DestroyNow();
-    }
+    Tools::ClearAllChildImmediate(Owner());
     const Rect safe = screen.SafeArea();
     AreaX = std::abs(static_cast<float>(screen.Width()) - safe.width);
     AreaY = std::abs(static_cast<float>(screen.Height()) - safe.height);
@@ -99,10 +97,7 @@ void CMgrUI::ReSet() {
     if (!_CavRoot) {
         return;
     }
-    CMgrPool& pool = CMgrPool::Instance();
-    while (_CavRoot && _CavRoot->ChildCount() > 0) {
-        pool.PushToDestory(_CavRoot->Child(0), 0);
-    }
+    Tools::ClearAllChild(_CavRoot);
 }
 
 void CMgrUI::SeteResolution(int pWidth, int pHeight) {

@@ -107,6 +107,10 @@ struct Typing {
     std::string customCharacters;
 };
 
+/// The first `count` characters of `text` as typing shows them: tags whole, and closed at the end.
+/// `typed` gets how many characters there were.
+std::string TypedPrefix(std::string_view text, int count, bool isRichText, int* typed = nullptr);
+
 /// Hands `set` ever more of `text`, from nothing to all of it.
 Tween TweenTypedText(TweenTarget target, std::string text, float seconds, Typing typing,
                      std::function<void(const std::string&)> set);

@@ -37,6 +37,35 @@ std::string_view TagAt(std::string_view text) {
     return std::isalpha(static_cast<unsigned char>(first)) ? text.substr(0, end + 1) : "";
 }
 
+}  // namespace
+
+std::string TypedPrefix(std::string_view text, int count, bool isRichText, int* typed) {
+    std::vector<std::string_view> open;
+    size_t offset = 0;
+    int characters = 0;
+    while (offset < text.size() && characters < count) {
+        const std::string_view tag = isRichText ? TagAt(text.substr(offset)) : "";
+        if (tag.empty()) {
+            NextCharacter(text, offset);
+            ++characters;
+        } else if (tag[1] != '/') {
+            open.push_back(tag.substr(1, tag.find_first_of("= >") - 1));
+        } else if (!open.empty()) {
+            open.pop_back();
+        }
+        offset += tag.size();
+    }
+    std::string shown(text.substr(0, offset));
+    std::for_each(open.rbegin(), open.rend(),
+                  [&shown](std::string_view name) { shown.append("</").append(name).append(">"); });
+    if (typed) {
+        *typed = characters;
+    }
+    return shown;
+}
+
+namespace {
+
 class TypingMotion final : public Motion {
 public:
     TypingMotion(std::string text, const Typing& typing,
@@ -64,26 +93,8 @@ public:
 private:
     /// Puts up to `count` characters into shown_, and returns how many there were.
     int Type(int count) {
-        const std::string_view text = text_;
-        std::vector<std::string_view> open;
-        size_t offset = 0;
         int typed = 0;
-        while (offset < text.size() && typed < count) {
-            const std::string_view tag = isRichText_ ? TagAt(text.substr(offset)) : "";
-            if (tag.empty()) {
-                NextCharacter(text, offset);
-                ++typed;
-            } else if (tag[1] != '/') {
-                open.push_back(tag.substr(1, tag.find_first_of("= >") - 1));
-            } else if (!open.empty()) {
-                open.pop_back();
-            }
-            offset += tag.size();
-        }
-        shown_ = text.substr(0, offset);
-        std::for_each(open.rbegin(), open.rend(), [this](std::string_view name) {
-            shown_.append("</").append(name).append(">");
-        });
+        shown_ = TypedPrefix(text_, count, isRichText_, &typed);
         return typed;
     }
 
