@@ -21,6 +21,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
+#include "widgets/bindings.h"
 
 namespace tactics {
 namespace {
@@ -82,6 +83,7 @@ void DescribeEverything() {
     DescribeFrame(game);
     DescribeBattleRules(game);
     DescribeConnectivity(game);
+    DescribeWidgets(game);
 }
 
 Application::Application(Options options) : options_(std::move(options)) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/reflect/registry.h"
+
+namespace tactics {
+
+/// Describes the UI widgets to the scripts and the templates.
+void DescribeWidgets(Registry& registry);
+
+// The parts of DescribeWidgets.
+void DescribeTemplates(Registry& registry);
+void DescribeLists(Registry& registry);
+void DescribeScrollHelpers(Registry& registry);
+
+}  // namespace tactics
