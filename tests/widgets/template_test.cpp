@@ -72,6 +72,15 @@ TEST_F(Templates, PutTheirNameIntoTheChunkAsText) {
     EXPECT_TRUE(Eval<bool>("Escaped == nil"));
 }
 
+TEST_F(Templates, LoadFromTemplatesThatCarryComponentsNotBuiltHere) {
+    const Handle<SceneObject> card = Spawn(R"({"name": "Card", "components": [
+        {"type": "UITemplate", "Name": "Entry"}, {"type": "TextGradient"}, {"type": "ImageEx"}]})");
+    EXPECT_THAT(TakeLog(), AllOf(HasSubstr("TextGradient"), HasSubstr("ImageEx")));
+    SetGlobal("card", card->GetComponent<UITemplate>());
+    Lua("card:SetData({n = 7})");
+    EXPECT_EQ(Eval<int>("card.LuaTemplate.data.n"), 7);
+}
+
 TEST_F(Templates, RebaseTheirLayersOnTheFormThatShowsThem) {
     const Handle<SceneObject> form = SceneObject::Create("Form", *canvas);
     form->AddComponent<UIForm>()->FormCanvas = form->AddComponent<Canvas>();
