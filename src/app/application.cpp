@@ -21,7 +21,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
-#include "widgets/widget_bindings.h"
+#include "widgets/bindings.h"
 
 namespace tactics {
 namespace {
@@ -83,10 +83,7 @@ void DescribeEverything() {
     DescribeFrame(game);
     DescribeBattleRules(game);
     DescribeConnectivity(game);
-    DescribeUiServices(game);
-    DescribeTextWidgets(game);
-    DescribeNumberWidgets(game);
-    DescribeDragWidgets(game);
+    DescribeWidgets(game);
 }
 
 Application::Application(Options options) : options_(std::move(options)) {

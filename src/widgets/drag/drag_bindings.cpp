@@ -1,9 +1,9 @@
 #include "platform/render/camera.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/rect_transform.h"
+#include "widgets/bindings.h"
 #include "widgets/drag/drag_helpers.h"
 #include "widgets/drag/tilt.h"
-#include "widgets/widget_bindings.h"
 
 namespace tactics {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
+#include "widgets/bindings.h"
 #include "widgets/numbers/rolling_numbers.h"
-#include "widgets/widget_bindings.h"
 
 namespace tactics {
 

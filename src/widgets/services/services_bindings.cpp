@@ -1,7 +1,7 @@
 #include "platform/ui/text/text.h"
+#include "widgets/bindings.h"
 #include "widgets/services/time_stamp.h"
 #include "widgets/services/ui_anchors.h"
-#include "widgets/widget_bindings.h"
 
 namespace tactics {
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/tools/tools.h"
 #include "platform/assets/package.h"
 #include "platform/core/text.h"
 #include "platform/render/sprite.h"
@@ -73,7 +74,7 @@ void UITextOnValueChanged::AddStars() {
 
 void SetRendererCameraMain::OnStart() {
     if (const Handle<Canvas> canvas = Owner().GetComponent<Canvas>()) {
-        canvas->worldCamera = Camera::Main();
+        canvas->worldCamera = Tools::GetMainCamera();
     }
 }
 

@@ -3,10 +3,10 @@
 #include "platform/ui/graphics/masks.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
+#include "widgets/bindings.h"
 #include "widgets/texts/countdown_texts.h"
 #include "widgets/texts/input_texts.h"
 #include "widgets/texts/text_effects.h"
-#include "widgets/widget_bindings.h"
 
 namespace tactics {
 namespace {

@@ -4,7 +4,13 @@
 
 namespace tactics {
 
-// The widgets, by topic.
+/// Describes the UI widgets to the scripts and the templates.
+void DescribeWidgets(Registry& registry);
+
+// The parts of DescribeWidgets.
+void DescribeTemplates(Registry& registry);
+void DescribeLists(Registry& registry);
+void DescribeScrollHelpers(Registry& registry);
 void DescribeUiServices(Registry& registry);
 void DescribeTextWidgets(Registry& registry);
 void DescribeNumberWidgets(Registry& registry);
