@@ -6,10 +6,12 @@
 #include "platform/scene/physics.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/controls/selectable.h"
+#include "platform/ui/events/raycast.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rect_transform.h"
 #include "support/game_test.h"
 #include "widgets/drag/tilt.h"
+#include "widgets/texts/text_effects.h"
 
 namespace tactics {
 namespace {
@@ -261,6 +263,40 @@ TEST_F(DragHelpers, TiltTurnsTheTargetTowardItsGoalsForTheChosenAxes) {
     const Vector3 stopped = back->LocalPosition();
     RunFrames(5);
     EXPECT_EQ(back->LocalPosition(), stopped);
+}
+
+TEST_F(DragHelpers, AnInvisibleHitAreaTakesThePointerAndDrawsNothing) {
+    const Handle<SceneObject> area = SceneObject::Create("Area", *manager->GetFullRoot());
+    const Handle<RaycastEx> hit = area->AddComponent<RaycastEx>();
+    const Handle<RectTransform> rectangle = area->GetComponent<RectTransform>();
+    rectangle->SetAnchors(Vector2(0), Vector2(0));
+    rectangle->SetSizeDelta({100, 100});
+    rectangle->SetAnchoredPosition({300, 300});
+    RunFrames(1);
+    const std::vector<UiHit> hits = RaycastUi({310, 290});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().sceneObject, area);
+    EXPECT_TRUE(hit->GetMesh().vertices.empty());
+}
+
+TEST_F(DragHelpers, AWanderingTextStaysWithinItsButton) {
+    const Handle<SceneObject> button = Box("Wander", {300, 200}, {200, 100});
+    // The path is in the space of the UI root, where it starts, in the button.
+    const Handle<SceneObject> text = SceneObject::Create("WanderText", *manager->GetUIRoot());
+    text->SetPosition(button->Position());
+    const Handle<TextMove> wander = text->AddComponent<TextMove>();
+    wander->pbtn = button->GetComponent<RectTransform>();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(wander->xmax - wander->xmin, 200);
+    EXPECT_FLOAT_EQ(wander->ymax - wander->ymin, 100);
+    for (int second = 0; second < 25; ++second) {
+        RunSeconds(1);
+        const Vector3 at = text->LocalPosition();
+        EXPECT_GE(at.x, wander->xmin - 0.01f);
+        EXPECT_LE(at.x, wander->xmax + 0.01f);
+        EXPECT_GE(at.y, wander->ymin - 0.01f);
+        EXPECT_LE(at.y, wander->ymax + 0.01f);
+    }
 }
 
 TEST_F(DragHelpers, ACellTaskRunsEveryFrame) {
