@@ -16,7 +16,7 @@ namespace tactics {
 namespace {
 
 RectTransform& RectOf(const Handle<Text>& cell) {
-    return *cell->Owner().GetComponent<RectTransform>();
+    return cell->Rectangle();
 }
 
 /// The digit `index` places from the end of the decimal text; "0" beyond its start.
