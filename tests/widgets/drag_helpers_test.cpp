@@ -2,6 +2,7 @@
 
 #include "frame/ui/pointer_events.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/physics.h"
 #include "platform/ui/controls/scroll_rect.h"
@@ -297,6 +298,35 @@ TEST_F(DragHelpers, AWanderingTextStaysWithinItsButton) {
         EXPECT_GE(at.y, wander->ymin - 0.01f);
         EXPECT_LE(at.y, wander->ymax + 0.01f);
     }
+}
+
+TEST_F(DragHelpers, ALeftReleaseTriggersTheButtonsAnimator) {
+    AddToPackage("Anim/Button.controller", R"({
+        "parameters": [{"name": "PressUp", "type": "Trigger"}],
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Up"}],
+            "transitions": [{"from": "Idle", "to": "Up",
+                             "conditions": [{"parameter": "PressUp", "mode": "If"}]}]}]})");
+    const Handle<SceneObject> button = Spawn(R"({"name": "Pressed", "components": [
+        {"type": "Image"}, {"type": "Animator", "runtimeAnimatorController": "Anim/Button.controller"},
+        {"type": "ButtonTriggerUp"}]})");
+    button->SetParent(manager->GetFullRoot(), false);
+    const Handle<RectTransform> rectangle = button->GetComponent<RectTransform>();
+    rectangle->SetAnchors(Vector2(0), Vector2(0));
+    rectangle->SetSizeDelta({100, 100});
+    rectangle->SetAnchoredPosition({500, 500});
+    const Handle<Animator> animator = button->GetComponent<Animator>();
+    RunFrames(2);
+    const auto isUp = [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Up"); };
+
+    input.Push(input::MouseMove{{500, 500}});
+    input.Push(input::MousePress{MouseButton::Right, true});
+    RunFrames(1);
+    input.Push(input::MousePress{MouseButton::Right, false});
+    RunFrames(3);
+    EXPECT_FALSE(isUp());
+    input.Click({500, 500});
+    RunFrames(3);
+    EXPECT_TRUE(isUp());
 }
 
 TEST_F(DragHelpers, ACellTaskRunsEveryFrame) {

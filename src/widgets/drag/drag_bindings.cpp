@@ -1,3 +1,4 @@
+#include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/rect_transform.h"
@@ -44,6 +45,8 @@ void DescribePointerHelpers(Registry& registry) {
         .Method("Register", &LoopDragItem::Register);
     registry.Component<LoopExpeditionItem>("LoopExpeditionItem")
         .Method("Register", &LoopExpeditionItem::Register);
+    registry.Component<ButtonTriggerUp>("ButtonTriggerUp")
+        .Property("animator", &ButtonTriggerUp::animator);
     registry.Component<RaycastEx, Graphic>("RaycastEx");
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/drag/drag_helpers.h"
 
 #include "frame/ui/pointer_events.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/geometry.h"
@@ -225,6 +226,16 @@ void LoopDragItem::OnStep() {
 void LoopExpeditionItem::OnStep() {
     if (_task) {
         _task();
+    }
+}
+
+void ButtonTriggerUp::OnWake() {
+    animator = Owner().GetComponent<Animator>();
+}
+
+void ButtonTriggerUp::OnPointerUp(const PointerEvent& event) {
+    if (event.IsPrimary() && animator) {
+        animator->SetTrigger("PressUp");
     }
 }
 

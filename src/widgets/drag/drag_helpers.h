@@ -10,6 +10,7 @@
 
 namespace tactics {
 
+class Animator;
 class Camera;
 class RectTransform;
 class ScrollRect;
@@ -117,6 +118,17 @@ public:
     void OnStep() override;
 
     void Register(LuaFunction task) { _task = std::move(task); }
+};
+
+/// Sets the trigger "PressUp" of the animator on its object when a press of the left button or a
+/// finger ends.
+class ButtonTriggerUp : public Component, public PointerUpHandler {
+public:
+    /// Taken when the component wakes.
+    Handle<Animator> animator;
+
+    void OnWake() override;
+    void OnPointerUp(const PointerEvent& event) override;
 };
 
 /// Takes the pointer like a graphic, and draws nothing.

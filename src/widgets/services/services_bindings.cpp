@@ -1,3 +1,4 @@
+#include "platform/animation/skeleton_components.h"
 #include "platform/ui/text/text.h"
 #include "widgets/bindings.h"
 #include "widgets/services/time_stamp.h"
@@ -25,7 +26,9 @@ void DescribeUiServices(Registry& registry) {
         .Method("RemoveCountDownText", &UITimeStamp::RemoveCountDownText);
     registry.Component<UISpineManager>("UISpineManager")
         .StaticField("Instance", &UISpineManager::Instance)
-        .Field("Parent_Transform", &UISpineManager::Parent_Transform);
+        .Field("Parent_Transform", &UISpineManager::Parent_Transform)
+        .Method("LoadDynamicPlavoArmatureComponent",
+                &UISpineManager::LoadDynamicPlavoArmatureComponent);
     registry.Component<UIIconData>("UIIconData")
         .Field("Icon_NameList", &UIIconData::Icon_NameList)
         .Field("Lihui_NameList", &UIIconData::Lihui_NameList)

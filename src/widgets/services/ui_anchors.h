@@ -8,6 +8,7 @@
 namespace tactics {
 
 class Image;
+class SkeletonAnimation;
 
 /// Where the scripts find the parent of the skeletal animations that forms show.
 class UISpineManager : public Component {
@@ -18,6 +19,10 @@ public:
     Handle<SceneObject> Parent_Transform;
 
     void OnStart() override { Instance = this; }
+
+    /// A new skeletal animation of the resource `name` + "_SkeletonData" below
+    /// `Parent_Transform`, 100 units down and 50 times as large. A missing resource is an error.
+    Handle<SkeletonAnimation> LoadDynamicPlavoArmatureComponent(const std::string& name);
 };
 
 /// Names of icons and portraits, filled in on a template for the scripts.
