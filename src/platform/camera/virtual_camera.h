@@ -49,9 +49,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The virtual camera that the brain follows or blends to; empty before the first pass that
-    /// found one.
-    Handle<VirtualCamera> ActiveVirtualCamera() const { return active_; }
+    /// The virtual camera that the brain follows or blends to; before its first pass, the one
+    /// that it will take.
+    Handle<VirtualCamera> ActiveVirtualCamera() const {
+        return active_ ? active_ : VirtualCamera::Best();
+    }
     bool IsBlending() const { return blendLength_ > 0; }
     /// Places the camera for this frame. The frame calls it; a test may too.
     void Follow(float seconds);
