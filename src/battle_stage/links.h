@@ -34,7 +34,9 @@ public:
 class StageEffects {
 public:
     /// The one that EffectTable::Current is; null when there is none.
-    static StageEffects* Current() { return dynamic_cast<StageEffects*>(EffectTable::Current.Get()); }
+    static StageEffects* Current() {
+        return dynamic_cast<StageEffects*>(EffectTable::Current.Get());
+    }
 
     /// Stops the battle state's routines and destroys every effect and effect template.
     virtual void ClearAll() = 0;
@@ -46,9 +48,7 @@ protected:
 /// The EX movie player (CEffectVideo) beside what the rules see of it.
 class StageMovie {
 public:
-    static StageMovie* Current() {
-        return dynamic_cast<StageMovie*>(ExMoviePlayer::Current.Get());
-    }
+    static StageMovie* Current() { return dynamic_cast<StageMovie*>(ExMoviePlayer::Current.Get()); }
 
     /// Switches the mirror camera's horizontal flip off, when there is a mirror camera.
     virtual void EndMirrorFlip() = 0;

@@ -231,7 +231,8 @@ TEST_F(UtilityTest, AspectPresetsAndKeptRenderTextures) {
 }
 
 TEST_F(UtilityTest, ATappedHudTextReachesTheScriptsAsItStands) {
-    Lua("EID = {Click_SelectSkin = 12} Event = {Go = function(id, text) got = id .. ':' .. text end}");
+    Lua("EID = {Click_SelectSkin = 12} Event = {Go = function(id, text) got = id .. ':' .. text "
+        "end}");
     const Handle<SceneObject> tapped = Spawn(R"json({"name": "Skin", "layer": "Hud",
         "position": [0, 0, 0], "scale": 100,
         "components": [{"type": "BoxCollider"}, {"type": "Text", "text": "it's'..os.exit()"}]})json");

@@ -86,12 +86,11 @@ TEST_F(StageTest, MarksShowOneBoxAtATimeAndHideByTheFightState) {
         const char* box;
         int occupation;
     } steps[] = {
-        {"the first occupation shows the crossed name", [&] { tile.SetType(1); }, "box_fangwei",
-         1},
+        {"the first occupation shows the crossed name", [&] { tile.SetType(1); }, "box_fangwei", 1},
         {"a moved occupation keeps the stored one",
          [&] { stage->SetFloorStata(true, 3, 2, 12, 5); }, "box_gongji", 1},
-        {"an unknown type is stored and shows nothing new", [&] { tile.SetType(7); },
-         "box_gongji", 7},
+        {"an unknown type is stored and shows nothing new", [&] { tile.SetType(7); }, "box_gongji",
+         7},
         {"a yellow mark", [&] { stage->SetFloorStata(true, 3, 2, 2, 0); }, "box_yellow", 7},
         {"kind 5 is no box",
          [&] {
@@ -262,7 +261,8 @@ TEST_F(StageTest, ObjectHelpersAndUnitLookUps) {
 
 TEST_F(StageTest, OnlyTheFirstSkeletalEventListenerHears) {
     SetGlobal("stage", stage);
-    Lua("heard = '' stage:RegisterSpine(function(a, e, id) heard = heard .. 'f' .. a .. e .. id end) "
+    Lua("heard = '' stage:RegisterSpine(function(a, e, id) heard = heard .. 'f' .. a .. e .. id "
+        "end) "
         "stage:RegisterSpine(function() heard = heard .. 'g' end) "
         "stage:CallSpineCell('gj', 'Start', 7)");
     EXPECT_EQ(Eval<std::string>("heard"), "fgjStart7");

@@ -17,8 +17,7 @@ class PartStroke;
 /// The blend times of the battle camera, from the built-in settings asset "CameraParas".
 class CameraParas : public Asset {
 public:
-    float timeToCharacter = 1, timeToEnemy = 0.3f, timeToDefault = 0.3f,
-          timeStayOnCharacter = 0.3f;
+    float timeToCharacter = 1, timeToEnemy = 0.3f, timeToDefault = 0.3f, timeStayOnCharacter = 0.3f;
 
     /// Loaded on first use, and again only while none is held. An error when there is none.
     static Ref<CameraParas> Instance();

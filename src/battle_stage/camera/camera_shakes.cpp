@@ -91,9 +91,9 @@ Routine CMgrCamera::IeShakeTest(bool onFightCamera, Views views) {
     const int count = yanchi.Count();
     for (int i = 0; i < count; ++i) {
         const Vector3 strength = DOShakeRoV3.At(i);
-        string_Shake += fmt::format("{}_{:.7g}_{}_{}_{:.7g}_{:.7g}_{:.7g}", yanchi.At(i),
-                                    shijian.At(i), cishu.At(i), fanwei.At(i), strength.x,
-                                    strength.y, strength.z);
+        string_Shake +=
+            fmt::format("{}_{:.7g}_{}_{}_{:.7g}_{:.7g}_{:.7g}", yanchi.At(i), shijian.At(i),
+                        cishu.At(i), fanwei.At(i), strength.x, strength.y, strength.z);
         if (i + 1 < count) {
             string_Shake += ",";
         }
@@ -160,7 +160,10 @@ Routine CMgrCamera::IeOpenExCamera(float closeTime) {
         FightChild(5).SetActive(true);
         TweenValue(
             *material, [material] { return material->GetColor("_Color").a; },
-            [material](float a) { material->SetColor("_Color", {1, 1, 1, a}); }, 0.0f, 1.0f);
+            [material](float a) {
+                material->SetColor("_Color", {1, 1, 1, a});
+            },
+            0.0f, 1.0f);
     }
     ExAnimationCamera->Owner().SetActive(false);
     ExAnimationCamera->fieldOfView = kExRestFieldOfView;

@@ -90,9 +90,8 @@ void CameraDrag::OnStep() {
         cam->fieldOfView -= ZoomSpeed * scroll;
     }
     if (input.WentDown() && RayCast) {
-        const std::optional<RaycastHit> tapped =
-            Raycast(cam->ScreenPointToRay(input.MousePosition()), 5000,
-                    LayerBit(LayerByName("Hud")));
+        const std::optional<RaycastHit> tapped = Raycast(
+            cam->ScreenPointToRay(input.MousePosition()), 5000, LayerBit(LayerByName("Hud")));
         const Text* text = tapped ? tapped->collider->Owner().FindComponent<Text>() : nullptr;
         if (text) {
             // As a literal, so that no tapped text can change what the chunk does.
@@ -157,7 +156,8 @@ Ref<RenderTexture> CameraHelp::GetCameraRT(const std::string& key, Handle<Camera
         const Vector2 screen = ScreenSize();
         const float w = (width > 0 ? static_cast<float>(width) : screen.x) * scale;
         const float h = (height > 0 ? static_cast<float>(height) : screen.y) * scale;
-        texture = New<RenderTexture>(std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+        texture =
+            New<RenderTexture>(std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
         renderTextureDict.Items()[key] = texture;
     }
     pCamera->targetTexture = texture;

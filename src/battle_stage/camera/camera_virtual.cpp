@@ -74,8 +74,8 @@ void CMgrCamera::SwitchTo(const SwitchTarget& target) {
         }
         camera = root->Child(target.index);
     } else {
-        const std::string name = fmt::format("CM_{}[{},0,{}]", target.isLeft ? "Left" : "Right",
-                                             target.y, target.x);
+        const std::string name =
+            fmt::format("CM_{}[{},0,{}]", target.isLeft ? "Left" : "Right", target.y, target.x);
         camera = root->Find(name);
         if (!camera) {
             throw Error("there is no virtual camera \"{}\"", name);
@@ -169,8 +169,8 @@ void CMgrCamera::Es(float _delay, Handle<StageUnitView> _CAnimation) {
 
 Routine CMgrCamera::IeEs(float delay, Handle<StageUnitView> view) {
     CameraScale(CreatCameraScale_Parameter(0, CBattleData::LookAt_AtkTime, view,
-                                           CaeraMoveType::LookAt, 0, 0, 0, view->roleData,
-                                           nullptr, Units()));
+                                           CaeraMoveType::LookAt, 0, 0, 0, view->roleData, nullptr,
+                                           Units()));
     co_await Seconds(delay);
     if (view) {
         view->SetStroke();

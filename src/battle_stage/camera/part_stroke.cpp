@@ -1,8 +1,8 @@
 #include "battle_stage/camera/part_stroke.h"
 
 #include "platform/render/graphics.h"
-#include "platform/scene/world.h"
 #include "platform/render/screen.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
 
 namespace tactics {

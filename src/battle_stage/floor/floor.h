@@ -20,7 +20,7 @@ class CFloor : public Component {
 public:
     enum class GziType { Normol = 1, Occ1, Occ2, Occ3, Occ4, Sle1, Sle2 };
 
-    bool dele = false;  // when set, marks and hides leave the tile alone
+    bool dele = false;          // when set, marks and hides leave the tile alone
     Handle<SceneObject> GoOcc;  // the box shown now
     int x = 0, y = 0;           // column 1..6, row 1..3
     bool IsLeft = false;

@@ -223,8 +223,7 @@ void CKQBattleMgr::RegisterSpine(SpineCallback callback) {
     }
 }
 
-void CKQBattleMgr::CallSpineCell(const std::string& aniName, const std::string& eName,
-                                 int gameid) {
+void CKQBattleMgr::CallSpineCell(const std::string& aniName, const std::string& eName, int gameid) {
     if (spineCell) {
         // A copy, since the callback may register or tear down anything.
         const SpineCallback callback = spineCell;

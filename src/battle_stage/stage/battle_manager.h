@@ -94,9 +94,8 @@ public:
     void SetCFloor(Handle<SceneObject> go, int _px, int _py, int id, int occtype);
     /// A kind above 9 shows that occupation; any other is a highlight for `time` seconds.
     void SetFloorStata(bool isleft, int posx, int posy, int floorName, float time) override;
-    void SetFloorSleLine(bool isleft, int posx, int posy, Handle<StageUnitView> _MbAni,
-                         bool _IsRed, Array<bool> _IsLeft, Array<int> _Posx, Array<int> _Posy,
-                         Array<int> _Occ);
+    void SetFloorSleLine(bool isleft, int posx, int posy, Handle<StageUnitView> _MbAni, bool _IsRed,
+                         Array<bool> _IsLeft, Array<int> _Posx, Array<int> _Posy, Array<int> _Occ);
     void SetAllFloorHid();
     void SetAllEmptyFloorHid();
     /// Hides the left side despite its name; the battle scripts call it for that.
@@ -168,15 +167,17 @@ public:
 private:
     friend class StageTests;
 
-    Array<Handle<CFloor>> Side(bool isLeft) const { return isLeft ? LeftUIgrounds : RightUIgrounds; }
+    Array<Handle<CFloor>> Side(bool isLeft) const {
+        return isLeft ? LeftUIgrounds : RightUIgrounds;
+    }
     /// The first tile of that side at the cell; null when none is.
     static CFloor* TileAt(const Array<Handle<CFloor>>& tiles, int x, int y);
     /// The tile in the slot of a cell; a cell off the grid is an error.
     CFloor& TileInSlot(bool isLeft, int x, int y) const;
     bool HasTiles() const;
     void MarkSleLineSide(bool isleft, bool ownSide, const Array<bool>& sides,
-                         const Array<int>& columns, const Array<int>& rows,
-                         const Array<int>& kinds, int& remaining);
+                         const Array<int>& columns, const Array<int>& rows, const Array<int>& kinds,
+                         int& remaining);
     std::optional<RaycastHit> PointerRay() const;
     Handle<StageUnitView> ViewUnder(const Handle<SceneObject>& root, int id) const;
     Routine IeLookAt(Handle<SceneObject> go, Handle<SceneObject> mubiao);
