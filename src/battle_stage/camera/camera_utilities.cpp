@@ -118,24 +118,11 @@ void CameraFollow::OnLateStep() {
 }
 
 Ref<Texture> CameraHelp::CaptureCamera(const Array<Handle<Camera>>& pCameras) {
-    if (pCameras.IsNoneOrEmpty()) {
+    const Ref<RenderTexture> picture = RenderCameras(pCameras);
+    if (!picture) {
         return nullptr;
     }
-    const Vector2 size = ScreenSize();
-    const Ref<RenderTexture> picture =
-        New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
-    for (const Handle<Camera>& camera : pCameras) {
-        if (camera) {
-            camera->targetTexture = picture;
-            camera->Render();
-        }
-    }
     const Ref<Texture> captured = picture->ReadPixels(TextureFormat::Rgb);
-    for (const Handle<Camera>& camera : pCameras) {
-        if (camera) {
-            camera->targetTexture = nullptr;
-        }
-    }
     picture->Release();
     return captured;
 }
@@ -186,7 +173,7 @@ Ref<RenderTexture> CameraHelp::RenderCameras(const Array<Handle<Camera>>& pCamer
             camera->Render();
         }
     }
-    // Each camera gets its own target back.
+    // Each camera gets its own target back, also after a capture.
     for (const auto& [camera, target] : earlier) {
         if (camera) {
             camera->targetTexture = target;

@@ -69,7 +69,8 @@ class CameraHelp {
 public:
     static inline Dictionary<std::string, Ref<RenderTexture>> renderTextureDict;
 
-    /// One screen-sized RGB picture of all the cameras in order; none for none.
+    /// One screen-sized RGB picture of all the cameras in order; none for none. Each camera gets
+    /// its own target back.
     static Ref<Texture> CaptureCamera(const Array<Handle<Camera>>& pCameras);
     static void SaveCaptureCamera(const Array<Handle<Camera>>& pCameras,
                                   const std::string& pSavePath);
