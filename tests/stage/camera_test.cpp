@@ -229,7 +229,8 @@ TEST_F(UtilityTest, AspectPresetsAndKeptRenderTextures) {
     EXPECT_FALSE(CameraHelp::CaptureCamera(nullptr));
     const Ref<RenderTexture> own = CameraHelp::GetCameraRT("own", eye, 1, 8, 8);
     const Ref<Texture> captured = CameraHelp::CaptureCamera(Array<Handle<Camera>>(List{eye}));
-    EXPECT_EQ(std::pair(captured->Width(), captured->Format()), std::pair(2340, TextureFormat::Rgb));
+    EXPECT_EQ(std::pair(captured->Width(), captured->Format()),
+              std::pair(2340, TextureFormat::Rgb));
     EXPECT_EQ(eye->targetTexture, own);
     EXPECT_FALSE(CKQInput::RayGetCAnimation(100, 100));
 }
