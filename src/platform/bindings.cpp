@@ -14,8 +14,11 @@ void DescribePlatform(Registry& registry) {
     DescribeDevice(registry);
     DescribeRender(registry);
     DescribeVirtualCameras(registry);
+    DescribeRenderEffects(registry);
+    DescribeAnimators(registry);
     DescribeInput(registry);
     DescribeUi(registry);
+    DescribeSkeletons(registry);
 }
 
 }  // namespace tactics

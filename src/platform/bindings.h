@@ -18,7 +18,10 @@ void DescribeAudio(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeVirtualCameras(Registry& registry);
+void DescribeRenderEffects(Registry& registry);
+void DescribeAnimators(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
+void DescribeSkeletons(Registry& registry);
 
 }  // namespace tactics
