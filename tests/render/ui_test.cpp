@@ -179,6 +179,31 @@ TEST_F(Controls, LayoutGroupsPlaceTheirMembersAndFittersTakeWhatTheyAskFor) {
     EXPECT_NEAR(note->Size().y * 3, lines, 1);
 }
 
+TEST_F(Controls, AScalerFitsTheReferenceToTheScreenAndThePointerFollows) {
+    const Handle<CanvasScaler> scaler = canvas->AddComponent<CanvasScaler>();
+    const Handle<RectTransform> root = canvas->GetComponent<RectTransform>();
+    input.Push(input::Resize{2400, 1080});
+    for (const auto& [match, weight, size] :
+         {std::tuple(ScreenMatch::Expand, 0.0f, Vector2(1600, 720)),
+          std::tuple(ScreenMatch::Shrink, 0.0f, Vector2(1280, 576)),
+          std::tuple(ScreenMatch::MatchWidthOrHeight, 1.0f, Vector2(1600, 720)),
+          std::tuple(ScreenMatch::MatchWidthOrHeight, 0.0f, Vector2(1280, 576))}) {
+        scaler->screenMatch = match;
+        scaler->matchWidthOrHeight = weight;
+        RunFrames(1);
+        EXPECT_THAT(root->Size(), IsNear(size)) << static_cast<int>(match) << " " << weight;
+    }
+    scaler->screenMatch = ScreenMatch::Expand;
+    const Handle<RectTransform> box = Box(canvas, "Button", {100, 100, 50, 50});
+    Paint(box, "#FFFFFF");
+    int clicks = 0;
+    box->Owner().AddComponent<Button>()->onClick->AddListener([&] { ++clicks; });
+    Click({140, 140});
+    EXPECT_EQ(clicks, 0);
+    Click({220, 220});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, TogglesInAGroupKeepOneOn) {
     const Handle<ToggleGroup> group = canvas->AddComponent<ToggleGroup>();
     std::vector<Handle<Toggle>> toggles;
