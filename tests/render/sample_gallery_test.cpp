@@ -1,0 +1,81 @@
+#include "frame/ui/form.h"
+#include "frame/ui/ui_manager.h"
+#include "platform/ui/text/text.h"
+#include "support/drawn_test.h"
+#include "widgets/lists/loop_list.h"
+#include "widgets/templates/list_adapters.h"
+
+namespace tactics {
+namespace {
+
+/// The sample's widget gallery, opened over its menu, drawn unseen on a 1280 by 720 screen.
+class SampleGallery : public GameTest {
+protected:
+    SampleGallery()
+        : GameTest([](Options& options) {
+              WithSample(options);
+              WithGl(options, 1280, 720);
+              options.scriptPath.clear();
+          }) {}
+
+    static CMgrUI& Manager() { return *FindObject("Mgr_UI")->GetComponent<CMgrUI>(); }
+    static Handle<SceneObject> Part(const std::string& name) {
+        return FindObject("Mgr_UI/UI_Root/UI_Scale/Gallery(Clone)/" + name);
+    }
+    static Vector2 OnScreen(const Handle<SceneObject>& object, Vector2 fraction = Vector2(0.5f)) {
+        const Rect rect = object->GetComponent<RectTransform>()->GetRect();
+        return Vector2(Manager().GetUICamera()->WorldToScreenPoint(
+            object->TransformPoint(Vector3(rect.Min() + rect.Size() * fraction, 0))));
+    }
+    /// The texts of the shown entries' children named `label`, in order.
+    static std::string Labels(const std::string& list, const std::string& label) {
+        std::string labels;
+        for (const Handle<SceneObject>& entry : Part(list + "/Content")->Children()) {
+            if (entry->IsActiveSelf()) {
+                labels += (labels.empty() ? "" : "|") +
+                          entry->Find(label)->GetComponent<Text>()->text;
+            }
+        }
+        return labels;
+    }
+    void DragOn(Vector2 from, Vector2 to) {
+        input.Push(input::MouseMove{from});
+        input.Push(input::MousePress{MouseButton::Left, true});
+        RunFrames(1);
+        for (int i = 1; i <= 8; ++i) {
+            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / 8)});
+            RunFrames(1);
+        }
+        input.Push(input::MousePress{MouseButton::Left, false});
+        RunFrames(1);
+    }
+
+    Input& input = Service<Input>();
+};
+
+TEST_F(SampleGallery, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
+    ASSERT_TRUE(RunUntil(
+        [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
+    Lua("require('UI/Gallery').Open()");
+    RunFrames(3);
+    SaveScreenshot("sample_gallery");
+    EXPECT_TRUE(Labels("Heroes", "Name").starts_with("青龙 Azure 1|白虎 White Tiger 2|"));
+    EXPECT_EQ(Labels("Cards", "Label"), "No.1|No.2|No.3|No.4|No.5");
+    EXPECT_TRUE(Labels("Items", "Views/Count").starts_with("×14|×27|×40|"));
+
+    // A drag up the hero list shows later heroes; a drag left moves the strip on by one card.
+    const Handle<SceneObject> heroes = Part("Heroes");
+    DragOn(OnScreen(heroes, {0.5f, 0.3f}), OnScreen(heroes, {0.5f, 0.9f}));
+    RunSeconds(3);
+    const Handle<UILoopList> cards = Part("Cards")->GetComponent<UILoopList>();
+    DragOn(OnScreen(cards->Owner(), {0.6f, 0.5f}), OnScreen(cards->Owner(), {0.4f, 0.5f}));
+    RunSeconds(1);
+    SaveScreenshot("sample_gallery_scrolled");
+    EXPECT_EQ(Labels("Heroes", "Name").find("青龙 Azure 1|"), std::string::npos);
+    EXPECT_EQ(cards->curItemIndex, 1);
+    EXPECT_TRUE(Labels("Cards", "Label").starts_with("No.2|No.3|"));
+    EXPECT_EQ(TakeLog(LogLevel::Error), "");
+}
+
+}  // namespace
+}  // namespace tactics
