@@ -2,6 +2,7 @@
 #include "frame/ui/ui_manager.h"
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
+#include "support/ui_boxes.h"
 #include "widgets/lists/loop_list.h"
 #include "widgets/templates/list_adapters.h"
 
@@ -32,23 +33,13 @@ protected:
         std::string labels;
         for (const Handle<SceneObject>& entry : Part(list + "/Content")->Children()) {
             if (entry->IsActiveSelf()) {
-                labels += (labels.empty() ? "" : "|") +
-                          entry->Find(label)->GetComponent<Text>()->text;
+                labels +=
+                    (labels.empty() ? "" : "|") + entry->Find(label)->GetComponent<Text>()->text;
             }
         }
         return labels;
     }
-    void DragOn(Vector2 from, Vector2 to) {
-        input.Push(input::MouseMove{from});
-        input.Push(input::MousePress{MouseButton::Left, true});
-        RunFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / 8)});
-            RunFrames(1);
-        }
-        input.Push(input::MousePress{MouseButton::Left, false});
-        RunFrames(1);
-    }
+    void DragOn(Vector2 from, Vector2 to) { DragMouse(*this, input, from, to, 8); }
 
     Input& input = Service<Input>();
 };

@@ -120,8 +120,7 @@ void ScrollRectScale::OnStep() {
     Vector3 position = content->Owner().Position();
     const Vector3 before = position;
     for (int axis : {kHorizontal, kVertical}) {
-        const float h =
-            std::max(0.0f, contentSize[axis] * CurScale * 0.5f - viewSize[axis] * 0.5f);
+        const float h = std::max(0.0f, contentSize[axis] * CurScale * 0.5f - viewSize[axis] * 0.5f);
         if (position[axis] > h) {
             position[axis] = h;
         } else if (position[axis] < -h) {
