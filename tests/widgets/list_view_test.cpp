@@ -140,6 +140,16 @@ TEST_F(ListViews, SurviveEntriesThatChangeTheListOrDestroyIt) {
     EXPECT_FALSE(scroll);
 }
 
+TEST_F(ListViews, SurviveAHolderThatGoesWhileItsEntriesFill) {
+    SetGlobal("DropHolder", std::function<void()>([this] { holder->DestroyNow(); }));
+    Lua(R"(OnIndex = function(index) if index == 2 then DropHolder() end end
+           holder:SetLuaTable(Entries(100)))");
+    RunFrames(2);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(scroll->ShownCount(), 0);
+    EXPECT_EQ(Shown(*content), "");
+}
+
 TEST_F(ListViews, LayTheirGridsCellsSideBySide) {
     const Handle<RecyclingScroll> gridScroll =
         ScrollView<RecyclingScroll>({400, 100, 200, 300}, true);
