@@ -13,8 +13,11 @@ void DescribePlatform(Registry& registry) {
     DescribeAudio(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeRenderEffects(registry);
+    DescribeAnimators(registry);
     DescribeInput(registry);
     DescribeUi(registry);
+    DescribeSkeletons(registry);
 }
 
 }  // namespace tactics

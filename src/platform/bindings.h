@@ -17,7 +17,10 @@ void DescribeNet(Registry& registry);
 void DescribeAudio(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
+void DescribeRenderEffects(Registry& registry);
+void DescribeAnimators(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
+void DescribeSkeletons(Registry& registry);
 
 }  // namespace tactics

@@ -182,6 +182,13 @@ TEST_F(SkillQueue, SilenceStopsAllButSkillsThatIgnoreIt) {
     EXPECT_EQ(CAddSkill::List_TurnSkill.At(0)->m_KqSkill->m_Id, 2);
 }
 
+TEST_F(SkillQueue, SilenceIsHeededAroundHitsOnly) {
+    RaiseFlag(*actor, &Unit::IsSilence);
+    actor->m_OwnBefAtkSkills.Add(MakeSkill({}));
+    CAddSkill::AddSkill_Type(*actor, 2);
+    EXPECT_EQ(Firings(), (Strings{"1>11* 0", "1>12 0"}));
+}
+
 TEST_F(SkillQueue, FiringsAroundAHitReachSidesAndSelves) {
     const Handle<Unit> target = enemies[0];
     RaiseFlag(*target, &Unit::IsCharm);

@@ -18,15 +18,15 @@ class AudioSource;
 class Button;
 class Camera;
 class CanvasGroup;
+class Dropdown;
 class Image;
+class InputField;
 class Material;
 class RawImage;
-class RenderTexture;
-class Text;
-class Dropdown;
-class InputField;
 class RectTransform;
+class RenderTexture;
 class Slider;
+class Text;
 class Toggle;
 
 /// The helpers that the scripts and the managers share. Nearly all are class-level; the scripts

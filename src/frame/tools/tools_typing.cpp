@@ -57,7 +57,9 @@ void Tools::DoBattleText(Handle<Text> text, const std::string& content, float sp
                          float delay, bool richText, int mode, const std::string& sChar) {
     const Typing typing{
         .isRichText = richText,
-        .scramble = static_cast<Scramble>(Clamp(mode, 0, static_cast<int>(Scramble::Custom))),
+        .scramble = mode >= 0 && mode <= static_cast<int>(Scramble::Custom)
+                        ? static_cast<Scramble>(mode)
+                        : Scramble::None,
         .customCharacters = sChar,
     };
     TypeInto(*text, content, speed, ease, delay, typing);
