@@ -9,7 +9,7 @@
 namespace tactics {
 namespace {
 
-/// The sample's widget gallery, opened over its menu, drawn unseen on a 1280 by 720 screen.
+/// The sample's widget gallery, opened from its menu, drawn unseen on a 1280 by 720 screen.
 class SampleGallery : public GameTest {
 protected:
     SampleGallery()
@@ -47,8 +47,10 @@ protected:
 TEST_F(SampleGallery, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
     ASSERT_TRUE(RunUntil(
         [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
-    Lua("require('UI/Gallery').Open()");
+    RunFrames(2);
+    input.Click(OnScreen(FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel/Gallery")));
     RunFrames(3);
+    ASSERT_TRUE(Part("Heroes"));
     SaveScreenshot("sample_gallery");
     EXPECT_TRUE(Labels("Heroes", "Name").starts_with("青龙 Azure 1|白虎 White Tiger 2|"));
     EXPECT_EQ(Labels("Cards", "Label"), "No.1|No.2|No.3|No.4|No.5");
@@ -65,6 +67,10 @@ TEST_F(SampleGallery, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
     EXPECT_EQ(Labels("Heroes", "Name").find("青龙 Azure 1|"), std::string::npos);
     EXPECT_EQ(cards->curItemIndex, 1);
     EXPECT_TRUE(Labels("Cards", "Label").starts_with("No.2|No.3|"));
+
+    input.Click(OnScreen(Part("Back")));
+    RunFrames(3);
+    EXPECT_FALSE(Part("Heroes"));
     EXPECT_EQ(TakeLog(LogLevel::Error), "");
 }
 

@@ -27,6 +27,7 @@ function Gallery.Open(onOpen)
         Game.CMgrUI.Instance:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Gallery.form = form
+        form:SetClick("Back", function() Game.CMgrUI.Instance:Close(go) end)
         local heroes = go:Find("Heroes"):GetComponent(Game.ScrollAdapterHolder)
         heroes:BindItemFun(function(index) form:SetText("Status", "选中 Chose " .. index) end)
         heroes:SetLuaTable(Heroes(500))
