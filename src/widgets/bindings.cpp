@@ -6,6 +6,10 @@ void DescribeWidgets(Registry& registry) {
     DescribeTemplates(registry);
     DescribeLists(registry);
     DescribeScrollHelpers(registry);
+    DescribeUiServices(registry);
+    DescribeTextWidgets(registry);
+    DescribeNumberWidgets(registry);
+    DescribeDragWidgets(registry);
 }
 
 }  // namespace tactics

@@ -11,5 +11,9 @@ void DescribeWidgets(Registry& registry);
 void DescribeTemplates(Registry& registry);
 void DescribeLists(Registry& registry);
 void DescribeScrollHelpers(Registry& registry);
+void DescribeUiServices(Registry& registry);
+void DescribeTextWidgets(Registry& registry);
+void DescribeNumberWidgets(Registry& registry);
+void DescribeDragWidgets(Registry& registry);
 
 }  // namespace tactics

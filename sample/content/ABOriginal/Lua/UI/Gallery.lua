@@ -1,44 +1,37 @@
--- A form that shows the widgets: a list of heroes and a grid of items drawn by template modules,
--- and an endless strip of cards that snaps one card a drag.
+-- The widget gallery: a form that shows the text, number and countdown widgets at work.
 
 local Gallery = {}
 
-local names = {"青龙 Azure", "白虎 White Tiger", "朱雀 Vermilion", "玄武 Black Tortoise",
-               "麒麟 Qilin", "凤凰 Phoenix"}
+local ui = Game.CMgrUI.Instance
 
-local function Heroes(count)
-    local heroes = {}
-    for i = 1, count do
-        heroes[i] = {name = names[(i - 1) % #names + 1] .. " " .. i, level = (i * 7) % 60 + 1}
-    end
-    return heroes
+local function component(form, path, class)
+    return form.sceneObject:Find(path):GetComponent(class)
 end
 
-local function Items(count)
-    local items = {}
-    for i = 1, count do
-        items[i] = {count = (i * 13) % 99 + 1, rarity = (i * 3) % 4 + 1}
-    end
-    return items
-end
-
-function Gallery.Open(onOpen)
+function Gallery.Open(done)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Gallery.prefab", true, function(go)
-        Game.CMgrUI.Instance:SetUIRoot(go, true)
+        ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Gallery.form = form
-        form:SetClick("Back", function() Game.CMgrUI.Instance:Close(go) end)
-        local heroes = go:Find("Heroes"):GetComponent(Game.ScrollAdapterHolder)
-        heroes:BindItemFun(function(index) form:SetText("Status", "选中 Chose " .. index) end)
-        heroes:SetLuaTable(Heroes(500))
-        go:Find("Items"):GetComponent(Game.ScrollAdapterGridHolder):SetLuaTable(Items(200))
-        local cards = go:Find("Cards"):GetComponent(Game.UILoopList)
-        cards:SetLuaCellEvent(function(cell, index)
-            cell.sceneObject:Find("Label"):GetComponent(Engine.Text).text = "No." .. index
+        form:SetState("Show")
+        -- The score rolls to whatever its source text says.
+        component(form, "ScoreSource", Engine.Text).text = "12345.67"
+        component(form, "BarCount", Game.SlideTween):Play(20, 80, 0, 100, 2)
+        component(form, "Countdown", Game.TextCd):SetRemain(3725, Game.TextCd.EMode.Per)
+        component(form, "Remain", Game.TextRemainTime):SetRemainingTime("2099-01-01", 1)
+        local notice = component(form, "Notice", Game.NoticeMove)
+        local message = component(form, "Notice/Mask/Message", Engine.Text)
+        local notices = {"公告 The gallery is open", "下一条 Next notice"}
+        local shown = 1
+        notice:BindFinish(function()
+            shown = shown % #notices + 1
+            message.text = notices[shown]
         end)
-        cards:RefillCells(0)
-        form:SetText("Status", "500 heroes, 200 items, cards without end")
-        if onOpen then onOpen(go) end
+        message.text = notices[shown]
+        component(form, "Typed", Game.TextEffect):TxtInit("打字机 Typed one by one")
+        if done then
+            done(form)
+        end
     end)
 end
 

@@ -1,4 +1,4 @@
--- The sample's menu: a form with a start and a quit button, and one for the widget gallery.
+-- The sample's menu: a form with a start and a quit button, and one for the gallery of lists.
 
 local Menu = {}
 
@@ -15,7 +15,7 @@ function Menu.Open()
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
-        form:SetClick("Gallery", function() require("UI/Gallery").Open() end)
+        form:SetClick("Lists", function() require("UI/Lists").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end

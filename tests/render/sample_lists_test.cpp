@@ -9,10 +9,10 @@
 namespace tactics {
 namespace {
 
-/// The sample's widget gallery, opened from its menu, drawn unseen on a 1280 by 720 screen.
-class SampleGallery : public GameTest {
+/// The sample's gallery of lists, opened from its menu, drawn unseen on a 1280 by 720 screen.
+class SampleLists : public GameTest {
 protected:
-    SampleGallery()
+    SampleLists()
         : GameTest([](Options& options) {
               WithSample(options);
               WithGl(options, 1280, 720);
@@ -21,7 +21,7 @@ protected:
 
     static CMgrUI& Manager() { return *FindObject("Mgr_UI")->GetComponent<CMgrUI>(); }
     static Handle<SceneObject> Part(const std::string& name) {
-        return FindObject("Mgr_UI/UI_Root/UI_Scale/Gallery(Clone)/" + name);
+        return FindObject("Mgr_UI/UI_Root/UI_Scale/Lists(Clone)/" + name);
     }
     static Vector2 OnScreen(const Handle<SceneObject>& object, Vector2 fraction = Vector2(0.5f)) {
         const Rect rect = object->GetComponent<RectTransform>()->GetRect();
@@ -44,14 +44,14 @@ protected:
     Input& input = Service<Input>();
 };
 
-TEST_F(SampleGallery, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
+TEST_F(SampleLists, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
     ASSERT_TRUE(RunUntil(
         [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
     RunFrames(2);
-    input.Click(OnScreen(FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel/Gallery")));
+    input.Click(OnScreen(FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel/Lists")));
     RunFrames(3);
     ASSERT_TRUE(Part("Heroes"));
-    SaveScreenshot("sample_gallery");
+    SaveScreenshot("sample_lists");
     EXPECT_TRUE(Labels("Heroes", "Name").starts_with("青龙 Azure 1|白虎 White Tiger 2|"));
     EXPECT_EQ(Labels("Cards", "Label"), "No.1|No.2|No.3|No.4|No.5");
     EXPECT_TRUE(Labels("Items", "Views/Count").starts_with("×14|×27|×40|"));
@@ -63,7 +63,7 @@ TEST_F(SampleGallery, ShowsListsDrawnByTemplateModulesAndScrollsThem) {
     const Handle<UILoopList> cards = Part("Cards")->GetComponent<UILoopList>();
     DragOn(OnScreen(cards->Owner(), {0.6f, 0.5f}), OnScreen(cards->Owner(), {0.4f, 0.5f}));
     RunSeconds(1);
-    SaveScreenshot("sample_gallery_scrolled");
+    SaveScreenshot("sample_lists_scrolled");
     EXPECT_EQ(Labels("Heroes", "Name").find("青龙 Azure 1|"), std::string::npos);
     EXPECT_EQ(cards->curItemIndex, 1);
     EXPECT_TRUE(Labels("Cards", "Label").starts_with("No.2|No.3|"));
