@@ -11,6 +11,7 @@
 #include "platform/ui/layout/layout_groups.h"
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
+#include "support/ui_boxes.h"
 
 namespace tactics {
 namespace {
@@ -29,13 +30,7 @@ protected:
     /// A rectangle at those pixels of its parent, from its bottom left.
     static Handle<RectTransform> Box(const Handle<SceneObject>& parent, const char* name,
                                      Rect area) {
-        const Handle<RectTransform> box =
-            SceneObject::Create(name, *parent)->AddComponent<RectTransform>();
-        box->SetAnchors(Vector2(0), Vector2(0));
-        box->SetPivot(Vector2(0));
-        box->SetSizeDelta(area.Size());
-        box->SetAnchoredPosition(area.Min());
-        return box;
+        return tactics::Box(*parent, name, area);
     }
     static Handle<Image> Paint(const Handle<RectTransform>& box, const char* color) {
         const Handle<Image> image = box->Owner().AddComponent<Image>();
@@ -47,17 +42,7 @@ protected:
         input.Click(at);
         this->RunFrames(3);
     }
-    void Drag(Vector2 from, Vector2 to, int steps = 4) {
-        input.Push(input::MouseMove{from});
-        input.Push(input::MousePress{MouseButton::Left, true});
-        this->RunFrames(1);
-        for (int i = 1; i <= steps; ++i) {
-            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / steps)});
-            this->RunFrames(1);
-        }
-        input.Push(input::MousePress{MouseButton::Left, false});
-        this->RunFrames(1);
-    }
+    void Drag(Vector2 from, Vector2 to, int steps = 4) { DragMouse(*this, input, from, to, steps); }
 
     Handle<SceneObject> canvas;
     Input& input = Service<Input>();
