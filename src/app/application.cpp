@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "battle_rules/bindings.h"
+#include "battle_stage/bindings.h"
 #include "connectivity/bindings.h"
 #include "connectivity/update/hot_update.h"
 #include "frame/bindings.h"
@@ -81,6 +82,7 @@ void DescribeEverything() {
     game.Statics("");
     DescribeFrame(game);
     DescribeBattleRules(game);
+    DescribeStageDisplays(game);
     DescribeConnectivity(game);
 }
 
