@@ -6,6 +6,7 @@
 
 #include "battle_rules/bindings.h"
 #include "battle_stage/bindings.h"
+#include "battle_stage/stage/battle_manager.h"
 #include "connectivity/bindings.h"
 #include "connectivity/update/hot_update.h"
 #include "frame/bindings.h"
@@ -82,7 +83,7 @@ void DescribeEverything() {
     game.Statics("");
     DescribeFrame(game);
     DescribeBattleRules(game);
-    DescribeStageDisplays(game);
+    DescribeBattleStage(game);
     DescribeConnectivity(game);
 }
 
@@ -96,6 +97,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     fs::create_directories(device.persistentDataPath);
     ReadConfiguration(device);
     Service<ContentServer>().assetUrl = &ConfiguredAssetUrl;
+    ConnectBattleStage();
     for (const auto& [layer, name] : kGameLayers) {
         NameLayer(layer, name);
     }

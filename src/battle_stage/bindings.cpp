@@ -2,7 +2,11 @@
 
 namespace tactics {
 
-void DescribeStageDisplays(Registry& registry) {
+void DescribeBattleStage(Registry& registry) {
+    DescribeFloor(registry);
+    DescribeStage(registry);
+    DescribeBattleCamera(registry);
+    DescribeCameraUtilities(registry);
     DescribeHeadUpDisplay(registry);
     DescribeTurnStrip(registry);
     DescribeSetupPanel(registry);

@@ -4,9 +4,13 @@
 
 namespace tactics {
 
-/// Describes the head-up displays, the turn strip and the team-setup panel.
-void DescribeStageDisplays(Registry& registry);
+/// Describes the whole stage, by calling the functions below.
+void DescribeBattleStage(Registry& registry);
 
+void DescribeStage(Registry& registry);
+void DescribeFloor(Registry& registry);
+void DescribeBattleCamera(Registry& registry);
+void DescribeCameraUtilities(Registry& registry);
 void DescribeHeadUpDisplay(Registry& registry);
 void DescribeTurnStrip(Registry& registry);
 void DescribeSetupPanel(Registry& registry);

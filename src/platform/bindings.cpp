@@ -13,6 +13,7 @@ void DescribePlatform(Registry& registry) {
     DescribeAudio(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeVirtualCameras(registry);
     DescribeInput(registry);
     DescribeUi(registry);
 }

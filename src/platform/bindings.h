@@ -17,6 +17,7 @@ void DescribeNet(Registry& registry);
 void DescribeAudio(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
+void DescribeVirtualCameras(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
 

@@ -15,10 +15,10 @@ protected:
         UnitPanel::m_LuaFunction_TopIconDel = [this](int index) {
             panel += fmt::format("-{} ", index);
         };
-        UnitPanel::m_LuaFunction_UpdataTopValue_Base =
-            [this](int, Array<std::string> names, Array<int>, Array<int>, int count) {
-                panel += fmt::format("all{}({}) ", count, names.Count());
-            };
+        UnitPanel::m_LuaFunction_UpdataTopValue_Base = [this](int, Array<std::string> names,
+                                                              Array<int>, Array<int>, int count) {
+            panel += fmt::format("all{}({}) ", count, names.Count());
+        };
     }
     ~BuffIcons() override {
         UnitPanel::m_LuaFunction_TopIconAdd = nullptr;
@@ -182,12 +182,12 @@ TEST_F(BuffIcons, ThePanelHoldsAtMostOneMoreThanItsCapAndKnowsItsEntries) {
 }
 
 TEST_F(BuffIcons, LongerNamesWidenTheirBackground) {
-    for (const auto& [name, width, shift] :
-         {std::tuple{"三个字", 70.0f, 0.0f}, {"四个字的", 95.0f, 21.0f}, {"五个字的名", 95.0f, 21.0f},
-          {"六个字的名字", 135.0f, 42.0f}}) {
+    for (const auto& [name, width, shift] : {std::tuple{"三个字", 70.0f, 0.0f},
+                                             {"四个字的", 95.0f, 21.0f},
+                                             {"五个字的名", 95.0f, 21.0f},
+                                             {"六个字的名字", 135.0f, 42.0f}}) {
         const Ref<UI_IconShow> entry = Add(1, 1, name);
-        const Handle<UIBuffIconShow> widget =
-            entry->Text->Owner().GetComponent<UIBuffIconShow>();
+        const Handle<UIBuffIconShow> widget = entry->Text->Owner().GetComponent<UIBuffIconShow>();
         EXPECT_EQ(widget->Buff_BG->Rectangle().SizeDelta(), Vector2(width, 28)) << name;
         EXPECT_FLOAT_EQ(widget->Buff_Skill->Rectangle().AnchoredPosition().x, -48 - shift);
         EXPECT_EQ(widget->Text_BuffName->text, name);

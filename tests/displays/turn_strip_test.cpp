@@ -1,4 +1,5 @@
 #include "battle_stage/turn_strip/turn_strip.h"
+
 #include "displays/display_fixture.h"
 #include "platform/render/sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle_rules/shows/screen.h"
+#include "battle_stage/links.h"
 #include "platform/core/list.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/outline.h"
@@ -45,7 +45,7 @@ public:
 /// The turn-order strip at the top of the battle screen (CUIupdate): the next eight units in turn
 /// order, which slide one place left after each action; also the round banner and the banner with
 /// the acting unit's skill name. It needs eight or more slots, left to right.
-class CUIupdate : public TurnStrip {
+class CUIupdate : public TurnStrip, public StageTurnStrip {
 public:
     static inline Handle<CUIupdate> Instance;
     static constexpr int kShownSlots = 8;
@@ -73,12 +73,12 @@ public:
     /// Slides the strip one place left, and fills the last place from the queue while at least
     /// eight entries are left after the `_Index` that the caller has used.
     void NextIcon(int _Index, bool _IsFast);
-    void ShowRound();
-    void RoundAddOne();
-    void SetZore() { round = 0; }
+    void ShowRound() override;
+    void RoundAddOne() override;
+    void SetZore() override { round = 0; }
     void ShowAtkName(const std::string& name, int id, const std::string& _RoleName, bool _Isleft,
                      int _index);
-    void HidShowAtkName();
+    void HidShowAtkName() override;
     void SetList_CUIupdate_HeadIconLen(int /*_Index*/, int /*_Len*/) {}
     void SetPoint(int /*_gameId*/, int /*Point*/) {}
 
