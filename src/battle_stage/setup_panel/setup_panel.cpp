@@ -341,6 +341,15 @@ void TestSave::OnUseRight() {
     Store(false, TextOf(RightSave));
 }
 
+void TestTexMove::OnWake() {
+    cFloors = List<Handle<CFloor>>();
+    for (const Handle<SceneObject>& child : Owner().Children()) {
+        if (const Handle<CFloor> floor = child->GetComponent<CFloor>()) {
+            cFloors.Add(floor);
+        }
+    }
+}
+
 void TestB::OnClick() {
     Time::SetScale(timescal);
 }

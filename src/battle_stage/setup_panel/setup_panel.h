@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle_stage/floor/floor.h"
 #include "battle_stage/setup_panel/team_text.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/selectable.h"
@@ -145,6 +146,16 @@ public:
     float timescal = 1;
 
     void OnClick();
+};
+
+/// Lists the tiles below its object.
+class TestTexMove : public Component {
+public:
+    bool Isleft = true;
+    List<Handle<CFloor>> cFloors;
+
+    /// Takes the tile of each child that has one.
+    void OnWake() override;
 };
 
 }  // namespace tactics

@@ -125,6 +125,9 @@ void DescribePanels(Registry& registry) {
     registry.Component<TestB>("TestB")
         .Field("timescal", &TestB::timescal)
         .Method("OnClick", &TestB::OnClick);
+    registry.Component<TestTexMove>("TestTexMove")
+        .Field("Isleft", &TestTexMove::Isleft)
+        .Field("cFloors", &TestTexMove::cFloors);
 }
 
 }  // namespace
