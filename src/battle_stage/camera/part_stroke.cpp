@@ -12,57 +12,7 @@ constexpr int kOutlinePass = 0;
 constexpr int kBlurPass = 1;
 constexpr int kCompositePass = 2;
 
-constexpr std::string_view kShader = R"(@name Hidden/PartStroke
-@default _lineColor 1 0 0 1
-@default _colorThreshold 0.5 0.5 0.5 1
-@default _offsets 0 1 0 1
-@default _bloomColor 1 1 1 1
-@default _bloomFactor 0.5
-@pass
-@blend Off
-@depthTest Always
-uniform vec4 _lineColor, _colorThreshold;
-@fragment
-void main() {
-    vec4 seen = texture(_MainTex, vUv);
-    bool passes = any(greaterThan(seen.rgb, _colorThreshold.rgb)) && seen.a > 0.0;
-    fragColor = passes ? vec4(_lineColor.rgb, 1.0) : vec4(0.0);
-}
-@pass
-@blend Off
-@depthTest Always
-uniform vec4 _offsets, _texelSize;
-@fragment
-void main() {
-    vec2 step = _offsets.xy * _texelSize.xy;
-    vec4 sum = texture(_MainTex, vUv) * 0.4;
-    sum += texture(_MainTex, vUv + step) * 0.15;
-    sum += texture(_MainTex, vUv - step) * 0.15;
-    sum += texture(_MainTex, vUv + 2.0 * step) * 0.1;
-    sum += texture(_MainTex, vUv - 2.0 * step) * 0.1;
-    sum += texture(_MainTex, vUv + 3.0 * step) * 0.05;
-    sum += texture(_MainTex, vUv - 3.0 * step) * 0.05;
-    fragColor = sum;
-}
-@pass
-@blend Off
-@depthTest Always
-uniform sampler2D _BlurTex;
-uniform vec4 _bloomColor;
-uniform float _bloomFactor;
-@fragment
-void main() {
-    vec4 picture = texture(_MainTex, vUv);
-    vec4 glow = texture(_BlurTex, vUv);
-    fragColor = vec4(picture.rgb + glow.rgb * _bloomColor.rgb * _bloomFactor, picture.a);
-}
-)";
-
 }  // namespace
-
-std::string_view PartStroke::ShaderText() {
-    return kShader;
-}
 
 void PartStroke::OnWake() {
     const Vector2 screen = Service<Screen>().Size();
@@ -102,10 +52,12 @@ void PartStroke::OnRenderImage(const Ref<RenderTexture>& source,
     material.SetVector("_offsets", {s, 0, s, 0});
     graphics.Blit(t1, t2, _Material, kBlurPass);
     material.SetTexture("_BlurTex", t2);
+    material.SetTexture("_StrokeTex", m_R);
     material.SetColor("_bloomColor", bloomColor);
     material.SetFloat("_bloomFactor", bloomFactor);
     graphics.Blit(source, destination, _Material, kCompositePass);
     material.SetTexture("_BlurTex", nullptr);
+    material.SetTexture("_StrokeTex", nullptr);
 }
 
 void ChangeCameraSize::SetCameraMove(Vector3 unitPos) {

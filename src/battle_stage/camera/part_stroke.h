@@ -7,7 +7,10 @@ namespace tactics {
 
 /// The outline effect on the fight camera. Its first child camera draws the outlined things into
 /// a texture; the effect colours what passes the threshold there (pass 0), blurs that up and
-/// across (pass 1, twice) and blooms it over the camera's picture (pass 2).
+/// across (pass 1, twice) and blooms it over the camera's picture (pass 2). The material's shader
+/// reads "_lineColor" and "_colorThreshold", "_offsets" and "_texelSize", and "_BlurTex",
+/// "_StrokeTex" (the child camera's picture), "_bloomColor" and "_bloomFactor"; the sample's is
+/// Scenes/Battle/Stroke.shader.
 class PartStroke : public Component, public ImageEffect {
 public:
     int samplerScale = 1;  // blur offset in texels
@@ -17,9 +20,6 @@ public:
     Color colorStroke{1, 0, 0, 1};
     Ref<Material> _Material;  // three passes: outline, blur, composite
     Ref<RenderTexture> m_R;   // the child camera's picture
-
-    /// The text of the outline shader, "Hidden/PartStroke", for content that has none of its own.
-    static std::string_view ShaderText();
 
     void OnWake() override;
     void OnDestroy() override;
