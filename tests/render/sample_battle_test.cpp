@@ -1,6 +1,8 @@
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/camera/part_stroke.h"
+#include "battle_stage/hud/head_up_display.h"
 #include "battle_stage/stage/battle_manager.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/scene/scene.h"
 #include "support/drawn_test.h"
@@ -66,6 +68,28 @@ TEST_F(SampleBattle, TheStageComesFromItsBundleThroughTheLoadingScreen) {
     stage->CelarRoot();
     RunFrames(2);
     EXPECT_EQ(stage->FloorRoot_Left->ChildCount(), 0);
+}
+
+TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
+    EnterTheStage();
+    const std::vector<Handle<CRoleUI>> displays = FindComponentsInScenes<CRoleUI>();
+    EXPECT_EQ(displays.size(), 8u);
+    ASSERT_TRUE(CUIupdate::Instance);
+    RunSeconds(3.1);  // the round's banner, then a hit, a heal and two buffs
+    SaveScreenshot("sample_battle_screen_1280x720");
+    EXPECT_EQ(CUIupdate::Instance->TipsRoundText->text, "Round.1");
+    int numbers = 0, buffs = 0;
+    for (const Handle<CRoleUI>& display : displays) {
+        numbers += display->List_Hp_Up.Count();
+        buffs += display->Bufftexts.Count();
+        const Vector2 bar = Vector2(CMgrCamera::Instance().FightCamera->WorldToScreenPoint(
+            display->Hpbar->Position()));
+        // The left end of every bar is filled with its side's colour.
+        const Color fill = Pixel(static_cast<int>(bar.x) - 20, static_cast<int>(bar.y));
+        EXPECT_GT(display->Isleft ? fill.g : fill.r, 0.6f) << display->Hptext->text;
+    }
+    EXPECT_EQ(numbers, 3);
+    EXPECT_EQ(buffs, 2);
 }
 
 class WideSampleBattle : public SampleBattle {
