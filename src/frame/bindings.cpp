@@ -11,6 +11,8 @@ void DescribeFrame(Registry& registry) {
     DescribeTimers(registry);
     DescribeTools(registry);
     DescribeUiRoot(registry);
+    DescribePortraits(registry);
+    DescribeEffects(registry);
     DescribeScenes(registry);
 }
 

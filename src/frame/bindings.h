@@ -15,6 +15,8 @@ void DescribeSound(Registry& registry);
 void DescribeTimers(Registry& registry);
 void DescribeTools(Registry& registry);
 void DescribeUiRoot(Registry& registry);
+void DescribePortraits(Registry& registry);
+void DescribeEffects(Registry& registry);
 void DescribeScenes(Registry& registry);
 
 /// Begins the description of a manager with what all managers have.

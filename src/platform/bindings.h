@@ -15,10 +15,14 @@ void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
 void DescribeNet(Registry& registry);
 void DescribeAudio(Registry& registry);
+void DescribeVideo(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeVirtualCameras(Registry& registry);
+void DescribeRenderEffects(Registry& registry);
+void DescribeAnimators(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
+void DescribeSkeletons(Registry& registry);
 
 }  // namespace tactics

@@ -1,5 +1,7 @@
 #include "frame/timers/delays.h"
 #include "frame/timers/timer_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/render/particles.h"
 #include "platform/scene/time.h"
 #include "support/game_test.h"
 
@@ -130,6 +132,38 @@ TEST_F(Timers, DelayComponentsSwitchOnAndOff) {
     delay->Continue();
     RunFrames(1, kTick);
     EXPECT_TRUE(delay->Owner().IsActiveSelf());
+}
+
+TEST_F(Timers, PausingADelayPausesTheParticlesOfItsObject) {
+    const Handle<SceneObject> object = Spawn(R"({"components": [
+        {"type": "DelayEx", "delayTime": 0.125, "delayFalse": 0.5}, {"type": "ParticleSystem"}]})");
+    RunFrames(3, kTick);
+    const Handle<ParticleSystem> sparks = object->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(object->IsActiveSelf());
+    object->GetComponent<DelayEx>()->Pause();
+    EXPECT_TRUE(sparks->IsPaused());
+    RunFrames(8, kTick);
+    EXPECT_TRUE(object->IsActiveSelf()) << "its switch-off waits too";
+    object->GetComponent<DelayEx>()->Continue();
+    EXPECT_TRUE(sparks->IsPlaying());
+}
+
+TEST_F(Timers, AnAnimatorTimerEndsWithItsState) {
+    AddToPackage("Wave.anim", R"({"length": 0.5})");
+    AddToPackage("Wave.controller",
+                 R"({"layers": [{"states": [{"name": "Wave", "motion": "Wave.anim"}]}]})");
+    const Handle<SceneObject> object = Spawn(
+        R"({"components": [{"type": "Animator", "runtimeAnimatorController": "Wave.controller"}]})");
+    SetGlobal("animator", object->GetComponent<Animator>());
+    Lua("timers:LuaAddAnimatorOver('wave', animator, note'a', nil)");
+    EXPECT_EQ(Calls(7), "....a...") << "four frames of an eighth of a second";
+
+    object->GetComponent<Animator>()->Play("Wave", 0, 0);
+    Lua("timers:LuaAddAnimatorOver('wave', animator, note'b', nil)");
+    RunFrames(1, kTick);
+    object->SetActive(false);
+    EXPECT_EQ(Calls(6), "......") << "an inactive animator ends it without a call";
+    EXPECT_FALSE(Eval<bool>("timers:IsTimerExist('wave')"));
 }
 
 }  // namespace

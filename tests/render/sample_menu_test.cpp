@@ -1,6 +1,7 @@
 #include "frame/scenes/scene_switch.h"
 #include "frame/ui/form.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/device/device.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text/text.h"
@@ -45,10 +46,21 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     SaveScreenshot("sample_menu");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));
     EXPECT_EQ(Shown("Title"), "战术 · Tactics");
+    EXPECT_EQ(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(1, 'Normal')"), 2) << "music plays";
+    const Handle<SkeletonGraphic> hero =
+        FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Hero")->GetComponent<SkeletonGraphic>();
+    EXPECT_EQ(hero->GetAnimationName(), "idle");
+    EXPECT_THAT(Pixel(170, 240), LooksLike("#3A6FD8"));
 
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
+    RunFrames(1);
+    EXPECT_THAT(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(2, 'MouseClick')"),
+                testing::AnyOf(1, 2))
+        << "a click";
+    EXPECT_TRUE(FindObject("Mgr_UI/UI_Root/UI_Click/Tap(Clone)(Clone)")) << "and a spark";
     ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Active().Name() == "Clear"; }));
     EXPECT_EQ(Shown("Status"), "载入中 Loading…");
+    EXPECT_EQ(hero->GetAnimationName(), "attack");
     RunFrames(40);
     SaveScreenshot("sample_loading");
     // The bar is a third full, and the percentage says so.
@@ -59,6 +71,7 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
               fmt::format("{}%", loading->curProgressValue));
     ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Active().Name() == "Field"; }));
     EXPECT_EQ(Shown("Status"), "已进入战场 Entered the field");
+    EXPECT_EQ(hero->GetAnimationName(), "idle");
     RunFrames(2);
     SaveScreenshot("sample_field");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "frame/timers/timer_manager.h"
+#include "platform/render/particles.h"
 
 namespace tactics {
 
@@ -49,11 +50,17 @@ void DelayEx::Switch(bool on) {
 }
 
 void DelayEx::Pause() {
+    for (const Handle<ParticleSystem>& system : Owner().GetComponents<ParticleSystem>()) {
+        system->Pause();
+    }
     CMgrTimer::Instance().Pause(OnTimerName());
     CMgrTimer::Instance().Pause(OffTimerName());
 }
 
 void DelayEx::Continue() {
+    for (const Handle<ParticleSystem>& system : Owner().GetComponents<ParticleSystem>()) {
+        system->Play();
+    }
     CMgrTimer::Instance().Resume(OnTimerName());
     CMgrTimer::Instance().Resume(OffTimerName());
 }

@@ -48,6 +48,7 @@ class DelayEx : public TimedSwitch {
 public:
     void ResetDelay() { Restart(); }
     void DelayFunc() { SwitchOn(); }
+    /// The particle systems on the object itself, and its delays.
     void Pause();
     void Continue();
 

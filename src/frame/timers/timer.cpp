@@ -70,7 +70,15 @@ bool TimerInfo::ReachesEnd() {
     if (frameDelay > 0) {
         return --frameDelay == 0;
     }
-    return GetWorldTime() >= GetFireTime();
+    if (animator.Id() == 0) {
+        return GetWorldTime() >= GetFireTime();
+    }
+    if (!animator || !animator->Owner().IsActiveInHierarchy()) {
+        Cancel();
+        return false;
+    }
+    return animator->LayerCount() > 0 &&
+           animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1;
 }
 
 void TimerInfo::Cancel() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/animation/animator.h"
 #include "platform/core/record.h"
 #include "platform/scene/scene_object.h"
 
@@ -27,6 +28,9 @@ public:
     int frameDelay = 0;
     /// While true it stands still as if paused.
     bool isWithGamePause = false;
+    /// When set, it completes once the current state of the animator's first layer has played
+    /// to its end, and ends without completing when the animator's object is gone or inactive.
+    Handle<Animator> animator;
 
     TimerInfo() = default;
     /// With an owner, the timer ends without completing when that is destroyed.

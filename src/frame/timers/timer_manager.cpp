@@ -93,6 +93,16 @@ void CMgrTimer::LuaAdd_FixedUpData(std::string name, float pDuration, int pCount
                          std::move(pOnUpdate), pIsLooped, pUsesRealTime, std::move(owner)));
 }
 
+void CMgrTimer::LuaAddAnimatorOver(std::string name, Handle<Animator> animator,
+                                   Completion pOnComplete, Handle<SceneObject> owner) {
+    constexpr float kLongest = 1000;  // seconds; the animator ends it long before
+    const Ref<TimerInfo> timer =
+        New<TimerInfo>(std::move(name), kLongest, 1, std::move(pOnComplete), nullptr, false, false,
+                       std::move(owner));
+    timer->animator = std::move(animator);
+    Add(*timer);
+}
+
 void CMgrTimer::Cancel(const std::string& name) {
     if (const Ref<TimerInfo> timer = _TimerList.Find(name)) {
         timer->Cancel();

@@ -38,6 +38,9 @@ public:
     void LuaAdd_FixedUpData(std::string name, float pDuration, int pCount, Completion pOnComplete,
                             Progress pOnUpdate, bool pIsLooped, bool pUsesRealTime,
                             Handle<SceneObject> owner);
+    /// Completes when the animator's current state has played to its end.
+    void LuaAddAnimatorOver(std::string name, Handle<Animator> animator, Completion pOnComplete,
+                            Handle<SceneObject> owner);
 
     /// The name is free again at once.
     void Cancel(const std::string& name);

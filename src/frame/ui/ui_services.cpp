@@ -3,6 +3,7 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/timers/timer_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/world.h"
@@ -23,6 +24,9 @@ void DropDestroyed(const List<Handle<SceneObject>>& copies) {
 void UIDepth::SetDepth() {
     for (const Handle<Renderer>& renderer : Owner().GetComponentsInChildren<Renderer>()) {
         renderer->sortingOrder = SortingOrder;
+    }
+    if (const Handle<ParticleSystem> system = Owner().GetComponent<ParticleSystem>()) {
+        system->Play();
     }
 }
 

@@ -14,7 +14,7 @@ public:
 
     void OnStart() override { SetDepth(); }
 
-    /// On the object and its active descendants.
+    /// On the object and its active descendants; then starts the object's own particle system.
     void SetDepth();
     void SetDepthOrder(int pOrder);
 };

@@ -82,4 +82,20 @@ Matrix PlacementMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
             Vector4(axes[2] * scale.z, 0), Vector4(position, 1)};
 }
 
+float SmoothDamp(float current, float target, float& speed, float smoothTime, float step) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * step;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (speed + omega * change) * step;
+    speed = (speed - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        speed = 0;
+    }
+    return result;
+}
+
 }  // namespace tactics

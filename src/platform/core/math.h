@@ -101,6 +101,10 @@ inline float InverseLerp(float from, float to, float value) {
 }
 
 /// Wraps into [0, length); 0 when the length is 0.
+/// Moves `current` towards `target` like a damped spring that settles in about `smoothTime`
+/// seconds; `speed` carries the motion from one step to the next.
+float SmoothDamp(float current, float target, float& speed, float smoothTime, float step);
+
 inline float Repeat(float value, float length) {
     return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }

@@ -1,5 +1,6 @@
 #include "platform/bindings.h"
 #include "platform/device/device.h"
+#include "platform/device/device_facts.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/world.h"
@@ -19,6 +20,14 @@ void DescribeDevice(Registry& registry) {
         .StaticProperty(
             "targetFrameRate", [] { return Service<Device>().targetFrameRate; },
             [](int rate) { Service<Device>().targetFrameRate = rate; });
+    registry.Value<DeviceFacts>("DeviceFacts")
+        .Property("model", &DeviceFacts::model)
+        .Property("memoryMegabytes", &DeviceFacts::memoryMegabytes)
+        .Property("name", &DeviceFacts::name)
+        .Property("platform", &DeviceFacts::platform)
+        .Property("system", &DeviceFacts::system)
+        .Property("uniqueId", &DeviceFacts::uniqueId)
+        .StaticMethod("Read", &DeviceFacts::Read);
     registry.Class<Settings>("Settings")
         .StaticMethod("HasKey", [](Key key) { return Service<Settings>().Has(key); })
         .StaticMethod("DeleteKey", [](Key key) { Service<Settings>().Remove(key); })

@@ -4,10 +4,20 @@
 
 namespace tactics {
 
+/// What a graphics device says of itself.
+struct GpuFacts {
+    std::string name;
+    std::string api;  // the interface drawn through
+    std::string version;
+    int memoryMegabytes = 0;  // 0 when the device does not say
+};
+
 /// A graphics device: all that a headless run leaves out.
 class Gpu {
 public:
     virtual ~Gpu() = default;
+
+    virtual GpuFacts Facts() const = 0;
 
     /// Clears the depth and the stencil, and with a colour the picture too.
     virtual void Clear(const RenderTexture& target, std::optional<Color> color) = 0;

@@ -77,6 +77,15 @@ public:
 
     bool Supports(const Shader& shader) override { return !GlPrograms::Of(shader).empty(); }
 
+    GpuFacts Facts() const override {
+        const auto text = [](GLenum name) {
+            const auto* said = reinterpret_cast<const char*>(glGetString(name));
+            return std::string(said ? said : "");
+        };
+        // OpenGL ES has no query for the memory.
+        return {text(GL_RENDERER), "OpenGLES3", text(GL_VERSION), 0};
+    }
+
     void Present(const RenderTexture& screen) override {
         if (!window_.IsShown()) {
             glFlush();

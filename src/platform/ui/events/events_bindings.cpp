@@ -1,8 +1,8 @@
 #include "platform/reflect/registry.h"
 #include "platform/ui/bindings.h"
+#include "platform/ui/events/describe_signal.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/events/raycast.h"
-#include "platform/ui/events/signal.h"
 
 namespace tactics {
 namespace {
@@ -10,16 +10,6 @@ namespace {
 bool ReadArgument(const Json& json, CallArgument& argument) {
     argument.value = json;
     return true;
-}
-
-template <class... Args>
-void DescribeSignal(Registry& registry, std::string_view name) {
-    using Event = Signal<Args...>;
-    registry.Record<Event, SignalBase>(name)
-        .Method("AddListener", &Event::AddListener)
-        .Method("RemoveListener", &Event::RemoveListener)
-        .Method("RemoveAllListeners", &Event::RemoveAllListeners)
-        .Method("Invoke", &Event::Invoke);
 }
 
 }  // namespace

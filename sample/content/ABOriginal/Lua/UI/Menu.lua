@@ -1,4 +1,4 @@
--- The sample's menu: a form with a start and a quit button.
+-- The sample's menu: a form with a start, a quit and a battle button.
 
 local Menu = {}
 
@@ -6,21 +6,34 @@ local ui = Game.CMgrUI.Instance
 
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Menu.form = form
+        Menu.hero = go:Find("Hero")
         form:SetFunc(function(state) Engine.Log("The menu has played " .. state) end)
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Teams", Menu.Teams)
+        Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
+end
+
+-- Sparks fly from the start button to the title, and burst where they land.
+function Menu.FlyBalls(go)
+    local from = go:Find("Panel/Start").position
+    local to = go:Find("Panel/Title").position
+    Game.CMgrFx.Instance:ShowBallFx("MenuBall", "MenuLand", from, to, 4, nil,
+        function() Engine.Log("The menu's sparks have landed") end, 3)
 end
 
 -- Goes to the field by way of the loading screen.
 function Menu.Start()
+    -- The hero swings once and goes back to standing.
+    Game.CMgrSpine.Instance:SetSpineAnimation(Menu.hero, "attack", false)
     Menu.form:SetText("Status", "载入中 Loading…")
     Game.CMgrScene.Instance:Load("Field", function(loaded)
         Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")

@@ -1,0 +1,98 @@
+#include "frame/effects/fx_parabola.h"
+
+#include <fmt/core.h>
+
+#include "platform/scene/time.h"
+
+namespace tactics {
+
+void FxParabola::OnStart() {
+    if (player) {
+        player->LookAt(endpos);
+        Vector3 angles = player->EulerAngles();
+        angles.x = -65;
+        player->SetEulerAngles(angles);
+    }
+    if (Bullseye) {
+        Bullseye->SetActive(false);
+    }
+    const Handle<SceneObject> arc = player ? player->Find("Arc") : nullptr;
+    LineRendererList = List<Handle<LineRenderer>>();
+    for (int k = 0; k < segmentCount; ++k) {
+        const std::string name = fmt::format("Arc_{}", k);
+        const Handle<SceneObject> dash =
+            arc ? SceneObject::Create(name, *arc) : SceneObject::Create(name);
+        const Handle<LineRenderer> line = dash->AddComponent<LineRenderer>();
+        line->look.startWidth = line->look.endWidth = segmentwidth;
+        line->look.widthMultiplier = 5;
+        line->SetMaterial(LineMaterial);
+        line->SetPositionCount(2);
+        line->SetEnabled(false);
+        LineRendererList.Add(line);
+    }
+    currentAngle = Vector3(0);
+}
+
+Vector3 FxParabola::PositionAt(float t) const {
+    const Vector3 gravity = IsUseGravity ? kGravity : Vector3(0);
+    const Vector3 origin = player ? player->Position() : Owner().Position();
+    return origin + arcSpeed * t + (t * 0.5f * t) * gravity;
+}
+
+void FxParabola::TestHit() {
+    const float step = Step();
+    hitTime = std::numeric_limits<float>::max();
+    hitInfo.reset();
+    for (int k = 0; k < segmentCount; ++k) {
+        const Vector3 from = PositionAt(k * step);
+        const Vector3 to = PositionAt((k + 1) * step);
+        if (const std::optional<RaycastHit> hit = Linecast(from, to, HitLayer)) {
+            hitInfo = hit;
+            if (Bullseye) {
+                Bullseye->SetPosition(hit->point + kUp * 0.1f);
+                Bullseye->SetActive(true);
+            }
+            const float span = glm::distance(from, to);
+            hitTime = k * step + (span > 0 ? step * (hit->distance / span) : 0);
+            return;
+        }
+    }
+}
+
+void FxParabola::SetDash(int index, bool shown, float from) {
+    if (index >= LineRendererList.Count() || !LineRendererList[index]) {
+        return;
+    }
+    LineRenderer& dash = *LineRendererList[index];
+    if (shown) {
+        dash.SetPosition(0, PositionAt(from));
+        dash.SetPosition(1, PositionAt(from + Step()));
+    }
+    dash.SetEnabled(shown);
+}
+
+void FxParabola::OnFixedStep() {
+    arcSpeed = Owner().Forward() * startVelocity;
+    const float step = Step();
+    const float now = Time::Now();
+    currentTimeOffset = (now - arcTimeOffset) * 0.2f;
+    if (currentTimeOffset > step + segmentBreak) {
+        currentTimeOffset = 0;
+        arcTimeOffset = now;
+    }
+    TestHit();
+    const auto startOf = [&](int k) { return currentTimeOffset + k * (step + segmentBreak); };
+    int hiddenFrom = segmentCount;
+    for (int k = 0; k < segmentCount; ++k) {
+        SetDash(k, true, startOf(k));
+        if (k + 1 < segmentCount && startOf(k + 1) > hitTime) {
+            hiddenFrom = k;
+            break;
+        }
+    }
+    for (int k = hiddenFrom; k < segmentCount; ++k) {
+        SetDash(k, false);
+    }
+}
+
+}  // namespace tactics
