@@ -15,6 +15,7 @@ void DescribePlatform(Registry& registry) {
     DescribeRender(registry);
     DescribeRenderEffects(registry);
     DescribeAnimators(registry);
+    DescribeVirtualCameras(registry);
     DescribeInput(registry);
     DescribeUi(registry);
     DescribeSkeletons(registry);

@@ -19,6 +19,7 @@ void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeRenderEffects(Registry& registry);
 void DescribeAnimators(Registry& registry);
+void DescribeVirtualCameras(Registry& registry);
 void DescribeInput(Registry& registry);
 void DescribeUi(Registry& registry);
 void DescribeSkeletons(Registry& registry);
