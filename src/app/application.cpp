@@ -23,6 +23,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
+#include "presentation/bindings.h"
 
 namespace tactics {
 namespace {
@@ -84,6 +85,7 @@ void DescribeEverything() {
     DescribeFrame(game);
     DescribeBattleRules(game);
     DescribeBattleStage(game);
+    DescribePresentation(game);
     DescribeConnectivity(game);
 }
 
