@@ -3,7 +3,7 @@
 namespace tactics {
 
 void DescribePresentation(Registry& registry) {
-    DescribeEffects(registry);
+    DescribeBattleEffects(registry);
 }
 
 }  // namespace tactics

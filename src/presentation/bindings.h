@@ -7,6 +7,6 @@ namespace tactics {
 /// Describes the whole presentation, by calling the functions below.
 void DescribePresentation(Registry& registry);
 
-void DescribeEffects(Registry& registry);
+void DescribeBattleEffects(Registry& registry);
 
 }  // namespace tactics

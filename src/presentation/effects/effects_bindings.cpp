@@ -4,7 +4,7 @@
 
 namespace tactics {
 
-void DescribeEffects(Registry& registry) {
+void DescribeBattleEffects(Registry& registry) {
     registry.Enum<EffectType>("EffectType", {{"DB", EffectType::DB},
                                              {"Q3D", EffectType::Q3D},
                                              {"Video", EffectType::Video},
