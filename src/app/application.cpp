@@ -16,6 +16,7 @@
 #include "platform/assets/scene_loading.h"
 #include "platform/bindings.h"
 #include "platform/core/log.h"
+#include "platform/device/calendar.h"
 #include "platform/device/device.h"
 #include "platform/input/window_input.h"
 #include "platform/render/gl/gl_gpu.h"
@@ -24,6 +25,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
 #include "presentation/bindings.h"
+#include "widgets/bindings.h"
 
 namespace tactics {
 namespace {
@@ -87,6 +89,7 @@ void DescribeEverything() {
     DescribeBattleStage(game);
     DescribePresentation(game);
     DescribeConnectivity(game);
+    DescribeWidgets(game);
 }
 
 Application::Application(Options options) : options_(std::move(options)) {
@@ -96,6 +99,12 @@ Application::Application(Options options) : options_(std::move(options)) {
     device.persistentDataPath = FullPath(options_.dataPath);
     device.isHeadless = options_.isHeadless;
     device.isClockSimulated = options_.step.has_value();
+    if (device.isClockSimulated) {
+        // The date keeps pace with the simulated clock from the moment the run began.
+        const int64_t start = Service<Calendar>().Now();
+        Service<Calendar>().SetClock(
+            [start] { return start + static_cast<int64_t>(Time::PreciseReal() * 1000); });
+    }
     fs::create_directories(device.persistentDataPath);
     ReadConfiguration(device);
     Service<ContentServer>().assetUrl = &ConfiguredAssetUrl;

@@ -11,11 +11,12 @@ void DescribePlatform(Registry& registry) {
     DescribeAssets(registry);
     DescribeNet(registry);
     DescribeAudio(registry);
+    DescribeVideo(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeVirtualCameras(registry);
     DescribeRenderEffects(registry);
     DescribeAnimators(registry);
-    DescribeVirtualCameras(registry);
     DescribeInput(registry);
     DescribeUi(registry);
     DescribeSkeletons(registry);

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 #include "platform/ui/text/text.h"
 #include "stage/stage_fixture.h"
 
@@ -203,6 +204,22 @@ TEST_F(CameraTest, ClosingTheOutlineEndsEveryUnitsOutline) {
     EXPECT_EQ(camera._Parameter._ListSleRoleS.Count(), 1);
 }
 
+TEST_F(CameraTest, TheReturnTurnsTheCameraBackAndNotesItsPath) {
+    const Handle<NotedStageView> faded = AddUnitView(true, 1);
+    SceneObject& fight = camera.FightCamera->Owner();
+    fight.SetLocalEulerAngles({0, 20, 0});
+    camera.P0 = camera.P1 = Vector3(7);
+    Time::SetScale(2);
+    camera.CamerNormal(0, 0.1f);
+    Time::SetScale(1);
+    EXPECT_THAT(camera.P0, IsNear(Vector3(7)));  // shorter than the least move time
+    EXPECT_THAT(camera.P1, IsNear(Vector3(7)));
+    EXPECT_THAT(camera.P2, IsNear(camera.GetCameraNomalPos()));
+    EXPECT_EQ(faded->calls, "SetFade(false, 0.2, 1);");
+    RunSeconds(0.15);
+    EXPECT_LT(glm::length(fight.LocalEulerAngles()), 0.01f);
+}
+
 class UtilityTest : public StageTest {
 protected:
     UtilityTest() : StageTest(2340, 1080) {}
@@ -233,6 +250,31 @@ TEST_F(UtilityTest, AspectPresetsAndKeptRenderTextures) {
               std::pair(2340, TextureFormat::Rgb));
     EXPECT_EQ(eye->targetTexture, own);
     EXPECT_FALSE(CKQInput::RayGetCAnimation(100, 100));
+}
+
+TEST_F(UtilityTest, FollowersSnapWithoutDampingAndVibrationsShakeAndSettle) {
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    const Handle<SceneObject> follower = Spawn(R"({"position": [0, 10, -10]})");
+    follower->AddComponent<CameraFollow>([&](CameraFollow& follow) {
+        follow.target = target;
+        follow.damping = 0;
+    });
+    RunFrames(1);
+    target->SetPosition({5, 0, 0});
+    RunFrames(1);
+    EXPECT_THAT(follower->Position(), IsNear(Vector3(5, 10, -10)));
+    EXPECT_THAT(follower->LocalEulerAngles(), IsNear(Vector3(0)));
+
+    const Handle<SceneObject> shaken = Spawn(R"({"position": [1, 2, 3], "components": [
+        {"type": "Camera"}, {"type": "Vibration", "mycamera": ".", "Yanchi": 0.1,
+                             "ShiChang": 0.2}]})");
+    RunSeconds(0.14);
+    EXPECT_GT(glm::distance(shaken->Position(), Vector3(1, 2, 3)), 0.01f);
+    RunSeconds(0.2);
+    EXPECT_THAT(shaken->Position(), IsNear(Vector3(1, 2, 3)));
+    shaken->GetComponent<Vibration>()->ISpaly = true;
+    RunSeconds(0.14);
+    EXPECT_GT(glm::distance(shaken->Position(), Vector3(1, 2, 3)), 0.01f);
 }
 
 TEST_F(UtilityTest, ATappedHudTextReachesTheScriptsAsItStands) {

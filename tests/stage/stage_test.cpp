@@ -223,6 +223,20 @@ TEST_F(StageTest, TeardownEmptiesTheStageAndLaterCallsEndInErrorsOrNothing) {
     RunFrames(1);
 }
 
+TEST_F(StageTest, MissingSceneObjectsAreErrorsToTheScript) {
+    const Handle<CKQBattleMgr> bare = SceneObject::Create("Bare")->AddComponent<CKQBattleMgr>();
+    SetGlobal("bare", bare);
+    // The stage's own init has hidden the flash, so that no second stage finds it.
+    EXPECT_THAT(LuaError("bare:init()"), HasSubstr("WhiteScene"));
+    EXPECT_THAT(LuaError("bare:ClearData()"), HasSubstr("FloorRoot_Left"));
+    EXPECT_THAT(LuaError("bare:SetLop(Engine.SceneObject('Plain'), 0, 0, 0)"),
+                HasSubstr("no attack-order badge"));
+    Camera::Main()->Owner().SetTag("Untagged");
+    SetGlobal("camera", Handle<CMgrCamera>(camera));
+    EXPECT_THAT(LuaError("camera:Init()"), HasSubstr("no fight camera"));
+    EXPECT_THAT(LuaError("camera:FightCamera2Camera(0)"), HasSubstr("VirCamerasInit"));
+}
+
 TEST_F(StageTest, ObjectHelpersAndUnitLookUps) {
     const Handle<NotedStageView> a = AddView(true, 1), b = AddView(true, 2);
     SetGlobal("stage", stage);

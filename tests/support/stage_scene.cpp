@@ -59,8 +59,9 @@ void MakeStageScene(Sandbox& sandbox) {
             fmt::format("VFX/Prefab/UI_Prefab/{}.prefab", name),
             fmt::format(R"({{"name": "{}", "children": [{{"name": "Stretch"}}]}})", name));
     }
-    sandbox.AddContent("ABOriginal/tavrel.acf", R"({"voices": 4})");
     sandbox.PackContent();
+    // The sound lanes' configuration is served as it is, so it goes straight to the cache.
+    sandbox.Scratch().Write("data/vexo/android/cn/ab/aboriginal/tavrel.acf", R"({"voices": 4})");
     sandbox.Spawn(kScene);
     CMgrCamera::Instance().Init();
     CMgrAudio::Instance().Init();

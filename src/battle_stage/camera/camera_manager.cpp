@@ -225,9 +225,8 @@ void CMgrCamera::ActCamerNormal(float time) {
     Camera_Pos_Tween.Kill();
     SceneObject& camera = Fight().Owner();
     P2 = CameraNomalPos;
-    // The control point of a curved return: halfway, raised by a tenth of the way.
+    // P1 would be the control point of a curved return, which nothing plays: it is left alone.
     const Vector3 from = camera.Position();
-    P1 = (from + P2) * 0.5f + Vector3(0, glm::length(P2 - from) * 0.1f, 0);
     const float shortest = Time::Scale() > 1.3f ? 0.4f : 0.25f;
     if (!(time < shortest)) {
         P0 = from;

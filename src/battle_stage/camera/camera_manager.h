@@ -53,7 +53,7 @@ public:
     Vector3 CameraDownPos{0, -10, -300};
     Routine Coroutine_CamerNormal;
     Tween Camera_Pos_Tween;
-    Vector3 P0{0}, P1{0}, P2{0}, P3{0};  // a curved path that nothing plays
+    Vector3 P0{0}, P1{0}, P2{0}, P3{0};  // a curved path that nothing plays; P1 stays as set
     // The shake test mode (IsTestModl is the base's): entry i of each list is one shake.
     List<int> yanchi = nullptr;  // frames of delay before each
     List<Vector3> DOShakeRoV3 = nullptr;

@@ -2,6 +2,8 @@
 #include "platform/ui/bindings.h"
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/list_view.h"
+#include "platform/ui/controls/recycling_list.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/toggle.h"
@@ -84,6 +86,62 @@ void DescribeScrollViews(Registry& registry) {
                   &ScrollRect::SetVerticalNormalizedPosition)
         .Property("isDragging", &ScrollRect::IsDragging)
         .Method("StopMovement", &ScrollRect::StopMovement);
+    registry.Component<RecyclingScroll, ScrollRect>("RecyclingScroll")
+        .Field("spacing", &RecyclingScroll::spacing)
+        .Property("scrolledOffset", &RecyclingScroll::ScrolledOffset)
+        .Property("shownCount", &RecyclingScroll::ShownCount)
+        .Property("firstShownItem", &RecyclingScroll::FirstShownItem)
+        .Property("axis", &RecyclingScroll::Axis)
+        .Method("RefillFrom", &RecyclingScroll::RefillFrom, 0.0f)
+        .Method("RefillToEnd", &RecyclingScroll::RefillToEnd)
+        .Method("Relayout", &RecyclingScroll::Relayout)
+        .Method("RefillShown", &RecyclingScroll::RefillShown)
+        .Method("ClearShown", &RecyclingScroll::ClearShown)
+        .Method("GlideTo", &RecyclingScroll::GlideTo, std::function<void(float)>())
+        .Method("OffsetOfItem", &RecyclingScroll::OffsetOfItem, 0.0f, 0.0f);
+    registry.Record<CellDataSource>("CellDataSource");
+    registry.Component<RecyclingList, RecyclingScroll>("RecyclingList")
+        .Field("templateCell", &RecyclingList::templateCell)
+        .Field("totalCount", &RecyclingList::totalCount)
+        .Field("dataSource", &RecyclingList::dataSource)
+        .Property("madeCellCount", &RecyclingList::MadeCellCount)
+        .Method("RefillCells", &RecyclingList::RefillCells, 0, 0.0f)
+        .Method("RefillCellsFromEnd", &RecyclingList::RefillCellsFromEnd, 0)
+        .Method("RefreshCells", &RecyclingList::RefreshCells)
+        .Method("ClearCells", &RecyclingList::ClearCells)
+        .Method("ScrollToCell", &RecyclingList::ScrollToCell);
+    registry.Record<ListViewSettings>("ListViewSettings")
+        .Field("scrollView", &ListViewSettings::scrollView);
+    registry.Record<GridViewSettings, ListViewSettings>("GridViewSettings")
+        .Field("cellsPerLine", &GridViewSettings::cellsPerLine)
+        .Field("cellTemplate", &GridViewSettings::cellTemplate);
+    registry.Record<ViewHolder>("ViewHolder")
+        .Property("root", [](const ViewHolder& self) { return self.root; })
+        .Property("ItemIndex", &ViewHolder::ItemIndex)
+        .Method("Init", [](ViewHolder& self, Handle<RectTransform> templateRect,
+                           Handle<RectTransform> parent,
+                           int index) { self.Init(*templateRect, *parent, index); });
+    registry.Record<ListAdapter>("ListAdapter")
+        .Property("IsInitialized", &ListAdapter::IsInitialized)
+        .Property("ItemsCount", &ListAdapter::GetItemsCount)
+        .Property("VisibleItemsCount", &ListAdapter::VisibleItemsCount)
+        .Property("BaseSettings", &ListAdapter::BaseSettings)
+        .Method("Init", &ListAdapter::Init)
+        .Method("ChangeItemsCount", &ListAdapter::ChangeItemsCount)
+        .Method("Refresh", &ListAdapter::Refresh)
+        .Method(
+            "SmoothScrollTo",
+            [](ListAdapter& self, int index, float seconds, float viewOffset, float itemPivot) {
+                self.SmoothScrollTo(index, seconds, viewOffset, itemPivot);
+            },
+            0.0f, 0.0f)
+        .Method("GetItemViewsHolder", &ListAdapter::GetItemViewsHolder)
+        .Method("RequestChangeItemSizeAndUpdateLayout",
+                [](ListAdapter& self, Ref<ViewHolder> holder, float size) {
+                    self.RequestChangeItemSizeAndUpdateLayout(*holder, size);
+                })
+        .Method("Dispose", &ListAdapter::Dispose);
+    registry.Record<GridAdapter, ListAdapter>("GridAdapter");
 }
 
 void DescribeDropdowns(Registry& registry) {

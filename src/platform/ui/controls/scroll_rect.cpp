@@ -63,6 +63,27 @@ void ScrollRect::MoveContentTo(Vector2 anchoredPosition) {
     }
 }
 
+void ScrollRect::ShiftContent(Vector2 delta) {
+    if (!content) {
+        return;
+    }
+    content->SetAnchoredPosition(content->AnchoredPosition() + delta);
+    contentStart_ += delta;
+    lastContentPosition_ += delta;
+}
+
+float ScrollRect::InertialMove(int /*axis*/, float /*position*/, float& speed, float step) {
+    if (std::abs(speed) < 1) {
+        speed = 0;
+    }
+    return speed * step;
+}
+
+float ScrollRect::ViewShare(int axis) const {
+    const float contentSize = ContentBounds().Size()[axis];
+    return contentSize > 0 ? View().GetRect().Size()[axis] / contentSize : 1;
+}
+
 void ScrollRect::OnPotentialDrag(const PointerEvent& /*event*/) {
     velocity = Vector2(0);
 }
@@ -129,17 +150,15 @@ void ScrollRect::OnLateStep() {
         const Vector2 offset = OffsetToFit(Vector2(0));
         for (int axis : {kHorizontal, kVertical}) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis],
-                                            velocity[axis], elasticity, step);
+                const float target = ElasticTarget(axis, position[axis] + offset[axis]);
+                position[axis] =
+                    SmoothDamp(position[axis], target, velocity[axis], elasticity, step);
                 if (std::abs(velocity[axis]) < 1) {
                     velocity[axis] = 0;
                 }
             } else if (inertia) {
                 velocity[axis] *= std::pow(Clamp01(decelerationRate), step);
-                if (std::abs(velocity[axis]) < 1) {
-                    velocity[axis] = 0;
-                }
-                position[axis] += velocity[axis] * step;
+                position[axis] += InertialMove(axis, position[axis], velocity[axis], step);
             } else {
                 velocity[axis] = 0;
             }
@@ -192,8 +211,6 @@ void ScrollRect::SetNormalizedAlong(int axis, float fraction) {
 }
 
 void ScrollRect::SyncScrollbars() {
-    const Rect view = View().GetRect();
-    const Rect bounds = ContentBounds();
     const Vector2 position = NormalizedPosition();
     for (int axis : {kHorizontal, kVertical}) {
         const Handle<Scrollbar>& bar =
@@ -205,9 +222,7 @@ void ScrollRect::SyncScrollbars() {
         if (barValues_[axis] && bar->Value() != *barValues_[axis]) {
             SetNormalizedAlong(axis, bar->Value());
         } else {
-            const float share =
-                bounds.Size()[axis] > 0 ? view.Size()[axis] / bounds.Size()[axis] : 1;
-            bar->SetSize(share);
+            bar->SetSize(ViewShare(axis));
             bar->SetValueWithoutNotify(position[axis]);
         }
         barValues_[axis] = bar->Value();

@@ -40,7 +40,7 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
     /// (0, 0) shows the bottom left of the content, (1, 1) its top right.
-    Vector2 NormalizedPosition() const;
+    virtual Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedAlong(kHorizontal, x); }
@@ -56,10 +56,20 @@ protected:
     /// How far the content must move to fill the view, were it moved by `delta` first.
     Vector2 OffsetToFit(Vector2 delta) const;
     void MoveContentTo(Vector2 anchoredPosition);
+    /// Moves the content and everything that remembers where it was, as if it had always been
+    /// there: for a content that changes what it holds while it moves.
+    void ShiftContent(Vector2 delta);
+    bool MovesAlong(int axis) const { return axis == kHorizontal ? horizontal : vertical; }
+
+    virtual void SetNormalizedAlong(int axis, float fraction);
+    /// The share of the content that the view shows, for the scroll bar's handle.
+    virtual float ViewShare(int axis) const;
+    /// Where an elastic content that went past its edge comes back to: `target` fits the view.
+    virtual float ElasticTarget(int /*axis*/, float target) { return target; }
+    /// How far a flung content moves in this step, its `velocity` already slowed down.
+    virtual float InertialMove(int axis, float position, float& velocity, float step);
 
 private:
-    void SetNormalizedAlong(int axis, float fraction);
-    bool MovesAlong(int axis) const { return axis == kHorizontal ? horizontal : vertical; }
     void SyncScrollbars();
 
     bool isDragging_ = false;

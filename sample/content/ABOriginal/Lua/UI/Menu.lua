@@ -1,4 +1,5 @@
--- The sample's menu: a form with a start and a quit button.
+-- The sample's menu: a form with a start, a quit and a battle button, and one for the gallery of
+-- lists.
 
 local Menu = {}
 
@@ -6,6 +7,7 @@ local ui = Game.CMgrUI.Instance
 
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
@@ -16,6 +18,7 @@ function Menu.Open()
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
+        form:SetClick("Lists", function() require("UI/Lists").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end

@@ -1,0 +1,15 @@
+#include "widgets/bindings.h"
+
+namespace tactics {
+
+void DescribeWidgets(Registry& registry) {
+    DescribeTemplates(registry);
+    DescribeLists(registry);
+    DescribeScrollHelpers(registry);
+    DescribeUiServices(registry);
+    DescribeTextWidgets(registry);
+    DescribeNumberWidgets(registry);
+    DescribeDragWidgets(registry);
+}
+
+}  // namespace tactics

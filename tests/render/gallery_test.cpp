@@ -1,0 +1,58 @@
+#include "frame/ui/ui_manager.h"
+#include "platform/ui/text/text.h"
+#include "support/drawn_test.h"
+#include "widgets/numbers/rolling_numbers.h"
+
+namespace tactics {
+namespace {
+
+/// The sample as `./run` starts it, drawn unseen on a 1280 by 720 screen, with the gallery open.
+class SampleGallery : public GameTest {
+protected:
+    SampleGallery()
+        : GameTest([](Options& options) {
+              WithSample(options);
+              WithGl(options, 1280, 720);
+              options.scriptPath.clear();
+          }) {}
+
+    static CMgrUI& Manager() { return *FindObject("Mgr_UI")->GetComponent<CMgrUI>(); }
+    /// Where that point of the object's rectangle is on the screen, from its bottom left (0, 0)
+    /// to its top right (1, 1).
+    static Vector2 OnScreen(const std::string& path, Vector2 at = Vector2(0.5f)) {
+        const Handle<SceneObject> object = FindObject(kGallery + path);
+        const Rect rect = object->GetComponent<RectTransform>()->GetRect();
+        return Vector2(Manager().GetUICamera()->WorldToScreenPoint(
+            object->TransformPoint(Vector3(rect.Min() + rect.Size() * at, 0))));
+    }
+    static std::string Shown(const std::string& path) {
+        return FindObject(kGallery + path)->GetComponent<Text>()->text;
+    }
+
+    static inline const std::string kGallery = "Mgr_UI/UI_Root/UI_Scale/Gallery(Clone)/";
+};
+
+TEST_F(SampleGallery, ShowsTheWidgetsAtWork) {
+    ASSERT_TRUE(RunUntil(
+        [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
+    Lua("require 'UI/Gallery'.Open(function(form) gallery = form end)");
+    ASSERT_TRUE(Eval<bool>("gallery ~= nil"));
+    RunSeconds(2.5);
+    SaveScreenshot("sample_gallery");
+
+    const Handle<UIRoll_Score> score = FindObject(kGallery + "Score")->GetComponent<UIRoll_Score>();
+    EXPECT_EQ(score->_curNumber, 1234567);
+    EXPECT_THAT(Shown("Countdown"), HasSubstr("01:02:0"));
+    EXPECT_EQ(Shown("BarCount"), "20");
+    EXPECT_THAT(Shown("Remain"), HasSubstr("天"));
+    EXPECT_EQ(Shown("Typed"), "打字机 Typed one by one");
+    // Four fifths of the bar are filled.
+    const Vector2 filled = OnScreen("Bar", {0.75f, 0.5f});
+    const Vector2 empty = OnScreen("Bar", {0.85f, 0.5f});
+    EXPECT_THAT(Pixel(filled.x, filled.y), LooksLike("#E0B040"));
+    EXPECT_THAT(Pixel(empty.x, empty.y), LooksLike("#333333"));
+    EXPECT_EQ(TakeLog(), "");
+}
+
+}  // namespace
+}  // namespace tactics
