@@ -303,5 +303,25 @@ TEST_F(Instances, TheStagesTeardownEndsThemAtAnyMoment) {
     EXPECT_FALSE(target);  // the units go with the stage
 }
 
+TEST_F(Instances, RaiseTheirParticlesOverAWorldBossAndLoopAsTheirRowSays) {
+    target->IsWorldBoss = true;
+    RowSpec row;
+    row.name = "Aura";
+    row.effectType = 1;
+    const Handle<CKQEffectShow> effect = Made(row, 1, 2);
+    effect->PlayAni();
+    const Handle<SceneObject> aura = effect->MyGameObject;
+    const Handle<ParticleSystem> outer = aura->GetComponent<ParticleSystem>();
+    const Handle<ParticleSystem> glow = aura->Find("Glow")->GetComponent<ParticleSystem>();
+    EXPECT_EQ(outer->sortingOrder, -2);
+    EXPECT_EQ(glow->sortingOrder, 10);
+
+    EXPECT_EQ(effect->Loop, 0);
+    outer->loop = glow->loop = false;
+    effect->ChangeLoop(aura);
+    EXPECT_TRUE(outer->loop);
+    EXPECT_TRUE(glow->loop);
+}
+
 }  // namespace
 }  // namespace tactics
