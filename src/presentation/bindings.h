@@ -8,5 +8,6 @@ namespace tactics {
 void DescribePresentation(Registry& registry);
 
 void DescribeBattleEffects(Registry& registry);
+void DescribeCutscene(Registry& registry);
 
 }  // namespace tactics
