@@ -8,5 +8,7 @@ namespace tactics {
 void DescribePresentation(Registry& registry);
 
 void DescribeBattleEffects(Registry& registry);
+/// The EX attack's movie player, mirror camera and portrait cut-in.
+void DescribeExAttack(Registry& registry);
 
 }  // namespace tactics
