@@ -4,6 +4,7 @@ namespace tactics {
 
 void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
+    DescribeExAttack(registry);
     DescribeCutscene(registry);
 }
 

@@ -2,13 +2,13 @@
 #include "frame/timers/timer_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/number.h"
-#include "platform/reflect/class_info.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene.h"
 #include "presentation/cutscene/show_drivers.h"
 #include "presentation/cutscene/show_manager.h"
+#include "presentation/ex/mirror_flip_camera.h"
 
 namespace tactics {
 namespace {
@@ -162,17 +162,7 @@ void GorvandelShowManager::StartDelayed() {
 }
 
 void GorvandelShowManager::SetMirror(Handle<SceneObject> holder, bool flip) {
-    const ClassInfo* type = FindClass("MirrorFlipCamera");
-    const FieldInfo* field = type ? type->FindField("flipHorizontal") : nullptr;
-    if (!field) {
-        LogWarning("剧情演出: 没有镜像相机, {} 不能翻转", holder->Name());
-        return;
-    }
-    Handle<Component> mirror = holder->GetComponentOfClass(*type);
-    if (!mirror) {
-        mirror = holder->AddComponentOfClass(*type);
-    }
-    field->Set(static_cast<Object*>(mirror.Get()), &flip);
+    holder->GetOrAddComponent<MirrorFlipCamera>()->flipHorizontal = flip;
 }
 
 void GorvandelShowManager::BuildAttacker() {
