@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "presentation/cutscene/show_drivers.h"
+#include "presentation/ex/mirror_flip_camera.h"
 
 namespace tactics {
 namespace {
@@ -291,6 +292,27 @@ TEST_F(Cutscene, AnEmptyShowStringReplaysTheLastAndDriversAreReplaced) {
     EXPECT_EQ(attacker_->Find("Atk")->GetComponents<AttackAnimation>().size(), 1u);
     Manager().SkipCutscene();
     EXPECT_EQ(Count("finished"), 2);
+}
+
+}  // namespace
+}  // namespace tactics
+
+namespace tactics {
+namespace {
+
+TEST_F(Cutscene, MirrorsTheEnemysAttacks) {
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer);
+        Start(ShowSpec{.isPlayer = isPlayer ? "true" : "false"});
+        GorvandelShowManager& manager = Manager();
+        EXPECT_EQ(manager.atk_camera->GetComponent<MirrorFlipCamera>()->flipHorizontal, !isPlayer);
+        EXPECT_EQ(manager.camera_parent->GetComponent<MirrorFlipCamera>()->flipHorizontal,
+                  !isPlayer);
+        const Handle<MirrorFlipCamera> defence =
+            manager.def_camera->GetComponent<MirrorFlipCamera>();
+        EXPECT_EQ(static_cast<bool>(defence), !isPlayer);
+        manager.SkipCutscene();
+    }
 }
 
 }  // namespace

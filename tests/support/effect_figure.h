@@ -36,6 +36,9 @@ public:
     void SetFadeNoTime(bool) override {}
     void EndGrey() override {}
     void SetStroke() override {}
+    Handle<SceneObject> FigureObject() const override { return nullptr; }
+    void SetBossUIHid(bool) override {}
+    void Recovery(float, int) override {}
 
     float GetFaceto() override { return face; }
     void SetColor(float r, float g, float b, float a) override {
