@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <cmath>
 #include <set>
 
 #include "platform/reflect/registry.h"
@@ -264,6 +267,56 @@ TEST_F(SheetOnScreen, TheCellOfCountFillsTheQuad) {
         EXPECT_THAT(Pixel(32, 32), LooksLike(colour)) << count;
         EXPECT_THAT(Pixel(4, 60), LooksLike(colour)) << count;
     }
+}
+
+TEST_F(FrameStepped, TextureSequencesPlayTheFramesTheResourcesHaveInTheirOrder) {
+    for (int n = 1; n <= 10; ++n) {
+        const Ref<Texture> frame = New<Texture>(n, 1);
+        AddContent(fmt::format("ABOriginal/Fx/Fire{}.png", n), frame->EncodeToPng());
+    }
+    PackContent();
+    const Ref<Material> material = Material::BuiltIn(kUnlitShader)->Copy();
+    const Handle<TextureAnimation> frames =
+        SceneObject::Create("Fire")->AddComponent<TextureAnimation>();
+    RunFrames(2);
+    SetGlobal("frames", frames);
+    SetGlobal("material", material);
+    Lua("frames:SetMaterialAnimation(material, 'ABOriginal/Fx/Fire', 10)");
+    EXPECT_EQ(frames->animLength, 10);
+    std::vector<int> widths;
+    RunSeconds(0.05);
+    for (int i = 0; i < 12; ++i) {
+        RunSeconds(0.1);
+        widths.push_back(material->GetTexture(kMainTexture)->Width());
+    }
+    EXPECT_THAT(widths, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3));
+}
+
+TEST_F(FrameStepped, DissolvesApproachTheirEndAndWobblesFollowTheirUpAxis) {
+    const Handle<SceneObject> object = SceneObject::Create("Card");
+    const Handle<Image> image = object->AddComponent<Image>();
+    image->material = Material::BuiltIn(kUiShader)->Copy();
+    const Handle<UIDissovle2> dissolve = object->AddComponent<UIDissovle2>();
+    dissolve->img = image;
+    dissolve->RootName = "_Dissolve";
+    dissolve->StartNum = 1;
+    dissolve->time = 5;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(image->material->GetFloat("_Dissolve"), 0.9f);
+    RunFrames(10);
+    EXPECT_NEAR(image->material->GetFloat("_Dissolve"), std::pow(0.9f, 11), 1e-4f);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(image->material->GetFloat("_Dissolve"), 1) << "starts again";
+
+    const Handle<SceneObject> leaf = SceneObject::Create("Leaf");
+    leaf->SetLocalEulerAngles({0, 0, 90});  // its up is -x
+    const Handle<WobblePath> wobble = leaf->AddComponent<WobblePath>();
+    wobble->offset = {1, 1, 1};
+    wobble->speed = kPi;
+    wobble->amplitude = 2;
+    RunSeconds(0.5 - Time::Now() + 1e-4);
+    EXPECT_THAT(leaf->LocalPosition(), IsNear(Vector3(1 - 2 * std::sin(Time::Now() * kPi), 1, 1)));
 }
 
 }  // namespace

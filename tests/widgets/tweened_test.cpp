@@ -1,6 +1,7 @@
 #include "widgets/tweened/tweened.h"
 
 #include "platform/render/material.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/canvas.h"
@@ -234,6 +235,61 @@ TEST_F(Tweened, AMaterialFloatJumpsAfterASecondAndStopsBeingCopied) {
     RunFrames(2);
     EXPECT_EQ(image->material->GetFloat("_Glow"), 3);
     EXPECT_EQ(Material::BuiltIn(kUiShader)->GetFloat("_Glow"), 0);
+}
+
+TEST_F(Tweened, ABannerRollsEverySecondButDropsRequestsWhileRolling) {
+    AddToPackage("Resources/Prefab/AdvPanel.prefab", R"({"name": "AdvPanel"})");
+    AddToPackage("Resources/Prefab/ImgBaffle.prefab", R"({"name": "ImgBaffle",
+        "children": [{"name": "Image", "components": [{"type": "Image"}]}]})");
+    const Handle<SceneObject> banner = Spawn(R"({"name": "Banner",
+        "children": [{"name": "ImgBaffle", "position": [5, 6, 7]}]})");
+    const Handle<SceneObject> shown = banner->Find("ImgBaffle");
+    const Handle<AdvertiseAutoMove> roll = banner->AddComponent<AdvertiseAutoMove>();
+    const Ref<Sprite> first = New<Sprite>(New<Texture>(1, 1));
+    const Ref<Sprite> second = New<Sprite>(New<Texture>(1, 1));
+    roll->AdvSprList.Add(first);
+    roll->AdvSprList.Add(second);
+    RunSeconds(1.05);
+    ASSERT_TRUE(roll->IsRolling);
+    const Handle<SceneObject> panel = roll->curPanel;
+    EXPECT_EQ(roll->CurAdv->Find("Image")->GetComponent<Image>()->sprite, second);
+    EXPECT_EQ(shown->Parent(), panel.Get());
+    EXPECT_THAT(shown->LocalPosition(), IsNear(Vector3(5, 0, 0)))
+        << "the old banner moved into the panel";
+    RunSeconds(1.5);
+    EXPECT_TRUE(roll->IsRolling) << "a request during the roll is dropped";
+    RunSeconds(1.6);
+    EXPECT_FALSE(roll->IsRolling);
+    EXPECT_NEAR(panel->LocalPosition().x, -420, 1e-3f);
+    EXPECT_EQ(roll->CurSprIndex, 1);
+    EXPECT_FALSE(shown) << "the banners left behind are gone";
+    RunSeconds(1);
+    ASSERT_TRUE(roll->IsRolling);
+    EXPECT_EQ(roll->CurAdv->Find("Image")->GetComponent<Image>()->sprite, first);
+    RunSeconds(3.1);
+    EXPECT_FALSE(panel) << "the panel before goes after the next roll";
+}
+
+TEST_F(Tweened, SlideInsAndSpinsStartOnTheirOwn) {
+    const Handle<SceneObject> object = Hidden("Title");
+    object->SetLocalPosition({1, 2, 3});
+    const Handle<UIDoTweenLocal> slide = object->AddComponent<UIDoTweenLocal>();
+    slide->CurMoveForward = DotweenLocalMoveForward::X;
+    slide->StarPos = -100;
+    slide->Duration = 0.5f;
+    object->AddComponent<RotationHelper>()->duration = 1;
+    object->GetComponent<RotationHelper>()->rotation = 90;
+    object->SetActive(true);
+    EXPECT_THAT(object->LocalPosition(), IsNear(Vector3(-100, 2, 3)));
+    RunSeconds(0.6);
+    EXPECT_THAT(object->LocalPosition(), IsNear(Vector3(1, 2, 3)));
+    object->SetActive(false);
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(object->LocalPosition(), IsNear(Vector3(1, 2, 3))) << "once an object's life";
+    RunSeconds(2.5 - Time::Now() + 0.0001);
+    EXPECT_THAT(object->LocalRotation() * kUp, IsNear(Vector3(0, 0.7071f, 0.7071f), 0.05f))
+        << "each turn starts again from the first pose";
 }
 
 }  // namespace
