@@ -11,8 +11,10 @@ void DescribePlatform(Registry& registry) {
     DescribeAssets(registry);
     DescribeNet(registry);
     DescribeAudio(registry);
+    DescribeVideo(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeVirtualCameras(registry);
     DescribeRenderEffects(registry);
     DescribeAnimators(registry);
     DescribeInput(registry);
