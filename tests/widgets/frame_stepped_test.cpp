@@ -34,19 +34,18 @@ TEST_F(FrameStepped, AShakeHalvesEachSwingAndPutsThePoseBackExactly) {
     const Handle<UIFX_Shake> shake = object->AddComponent<UIFX_Shake>();
     shake->startingShakeDistance = {10, 0, 0};
     object->SetActive(true);
-    // 60 radians a second: a swing of 2 pi takes about 0.105 s; eight of them.
-    float widest = 0;
-    float widestLate = 0;
-    for (int frame = 0; frame < 40; ++frame) {
+    // 60 radians a second: a swing of 2 pi takes 0.11 s in steps of 0.01 s; eight of them.
+    std::vector<float> widest(4, 0);
+    for (int frame = 0; frame < 44; ++frame) {
         RunFrames(1, 0.01);
-        const float away = std::abs(object->LocalPosition().x - 5);
-        (Time::Now() < 0.11 ? widest : widestLate) =
-            std::max(away, Time::Now() < 0.11 ? widest : widestLate);
-        if (Time::Now() > 0.22 && Time::Now() < 0.32) {
-            EXPECT_LE(away, 2.6f) << Time::Now();
-        }
+        float& swing = widest[std::min(3, static_cast<int>((Time::Now() - 1e-4) / 0.11))];
+        swing = std::max(swing, std::abs(object->LocalPosition().x - 5));
     }
-    EXPECT_GT(widest, 9);
+    EXPECT_GT(widest[0], 9);
+    EXPECT_GT(widest[1], 4.5f);
+    EXPECT_LE(widest[1], 5.01f);
+    EXPECT_GT(widest[2], 2.2f);
+    EXPECT_LE(widest[2], 2.51f);
     RunSeconds(0.6);
     EXPECT_EQ(object->LocalPosition(), Vector3(5, 6, 7));
     EXPECT_EQ(object->LocalRotation(), Quaternion(1, 0, 0, 0));
