@@ -1,5 +1,5 @@
--- The sample's menu: a form with a start, a quit and a battle button, and one for the gallery of
--- lists.
+-- The sample's menu: a form with a start, a quit and a battle button, and one each for the widget
+-- gallery and the gallery of lists.
 
 local Menu = {}
 
@@ -19,6 +19,7 @@ function Menu.Open()
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
+        form:SetClick("Widgets", function() require("UI/Gallery").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
