@@ -252,12 +252,13 @@ TEST_F(ScrollHelpers, CentreAChapterOnlyOnARootWithAnImage) {
 }
 
 TEST_F(ScrollHelpers, AnswerForTheFirstTouchElseTheMouse) {
+    SceneObject::Create("Pages")->AddComponent<ScorllViewAutoHandler>();
     // Down, held, up, then the position, as the scripts see them after each frame.
     Lua(R"(function State()
-               local H = Game.ScorllViewAutoHandler
+               local H = Engine.Find("Pages"):GetComponent(Game.ScorllViewAutoHandler)
                local function b(v) return v and "1" or "0" end
-               return b(H.GetButton_Down()) .. b(H.GetButton_Downing()) .. b(H.GetButton_Up()) ..
-                      string.format(" %g,%g", H.GetInput_X(), H.GetInput_Y())
+               return b(H:GetButton_Down()) .. b(H:GetButton_Downing()) .. b(H:GetButton_Up()) ..
+                      string.format(" %g,%g", H:GetInput_X(), H:GetInput_Y())
            end)");
     const auto state = [&] { return Eval<std::string>("State()"); };
     input.Push(input::MouseMove{{30, 40}});
