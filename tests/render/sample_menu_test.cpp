@@ -43,6 +43,10 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     ASSERT_TRUE(RunUntil(
         [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
     RunFrames(2);
+    const Handle<SceneObject> panel = FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel");
+    EXPECT_LT(panel->LocalPosition().y, -1) << "the form's animator raises the panel into place";
+    RunSeconds(0.4);
+    EXPECT_NEAR(panel->LocalPosition().y, 0, 1e-3);
     SaveScreenshot("sample_menu");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));
     EXPECT_EQ(Shown("Title"), "战术 · Tactics");
