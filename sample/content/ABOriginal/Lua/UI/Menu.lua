@@ -1,4 +1,5 @@
--- The sample's menu: a form with a start, a quit and a battle button.
+-- The sample's menu: a form with a start, a quit and a battle button, and one for the gallery of
+-- lists.
 
 local Menu = {}
 
@@ -21,6 +22,7 @@ function Menu.Open()
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
+        form:SetClick("Lists", function() require("UI/Lists").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
