@@ -56,6 +56,11 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     EXPECT_EQ(hero->GetAnimationName(), "idle");
     EXPECT_THAT(Pixel(170, 240), LooksLike("#3A6FD8"));
 
+    input.Click(Vector2(1050, 120));
+    RunFrames(4);
+    SaveScreenshot("sample_tap");
+    EXPECT_THAT(Pixel(1050, 120), testing::Not(LooksLike("#1B2433")))
+        << "a spark where it was touched";
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
     RunFrames(1);
     EXPECT_THAT(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(2, 'MouseClick')"),
