@@ -4,9 +4,13 @@ local Menu = {}
 
 local ui = Game.CMgrUI.Instance
 
+-- Once its cues are there. Music that plays already is left as it is.
+function Menu.PlayMusic()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
+end
+
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
-    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
