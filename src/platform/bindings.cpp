@@ -11,6 +11,7 @@ void DescribePlatform(Registry& registry) {
     DescribeAssets(registry);
     DescribeNet(registry);
     DescribeAudio(registry);
+    DescribeVideo(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
     DescribeRenderEffects(registry);

@@ -15,6 +15,7 @@ void DescribeScript(Registry& registry);
 void DescribeAssets(Registry& registry);
 void DescribeNet(Registry& registry);
 void DescribeAudio(Registry& registry);
+void DescribeVideo(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
 void DescribeRenderEffects(Registry& registry);

@@ -15,7 +15,7 @@ protected:
         Cache("low.wav", ToneFile(440, 1));
         Cache("high.wav", ToneFile(1000, 5));
         Cache("junk.wav", "RIFF and nothing that could be played");
-        Cache("test.cues", R"({"cues": {"low": "Low.wav", "high": "high.wav", "junk": "junk.wav",
+        Cache("test.cues", R"({"cues": {"low": "Low.wav", "high": "high.wav", "broken": "junk.wav",
             "lost": "lost.wav", "soft": {"file": "low.wav", "volume": 0.5}}})");
         Lua(R"(Audio = Game.CMgrAudio
                audio = Audio.Instance
@@ -121,7 +121,7 @@ TEST_F(Sounds, ADevicePullsWhatAnotherThreadDecodes) {
 }
 
 TEST_F(Sounds, BadContentIsLoggedAndGivesTheErrorStatus) {
-    for (const char* cue : {"junk", "lost", "unknown"}) {
+    for (const char* cue : {"broken", "lost", "unknown"}) {
         Lua(fmt::format("audio:PlayEffect('{}')", cue));
         RunFrames(2);
         EXPECT_EQ(Status(2), 4) << cue;
@@ -150,6 +150,21 @@ TEST_F(Sounds, DelayedPlaysWaitOnTheStage) {
         RunSeconds(0.2);
         EXPECT_EQ(LevelAfter(0), 0) << cancel;
     }
+}
+
+TEST_F(Sounds, ScriptsSeeTheLanesAndTheStoresBehindTheVolumes) {
+    ProvideStage();
+    Lua("Audio.Vol_Fight = 0.5 audio:PlayFight('low', 0.5, 100, false, 0, 0, 'a')");
+    Lua("lane = Audio._CacheFightList.a");
+    EXPECT_TRUE(Eval<bool>(R"(lane._criAs == lane.CriAs and lane._type == 4 and lane._volume == 0.5
+            and lane._name == 'low' and lane.iep.isRunning and lane._vpTimeStretch.stretches
+            and Game.AudioInfo._poolId == 10000 and lane._criAs.volume == 0.25
+            and Audio.vol_Fight == 0.5 and Audio._CacheBGMList.Count == 0)"));
+    Lua("Audio.vol_All = 0.1 Audio.vol_Speed = 3");
+    EXPECT_EQ(Eval<float>("Audio._CacheFightList.a._criAs.volume"), 0.25)
+        << "a store applies nothing";
+    EXPECT_EQ(Eval<float>("Audio.Vol_All * Audio.Vol_Speed"), 0.3f);
+    EXPECT_THAT(LuaError("lane._type = 9 Audio.Vol_All = 1"), HasSubstr("no sound category 9"));
 }
 
 TEST_F(Sounds, OverlappingPlaysTakeFreeLanesUpToEleven) {

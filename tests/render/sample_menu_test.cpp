@@ -46,12 +46,18 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     SaveScreenshot("sample_menu");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));
     EXPECT_EQ(Shown("Title"), "战术 · Tactics");
+    EXPECT_EQ(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(1, 'Normal')"), 2) << "music plays";
     const Handle<SkeletonGraphic> hero =
         FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Hero")->GetComponent<SkeletonGraphic>();
     EXPECT_EQ(hero->GetAnimationName(), "idle");
     EXPECT_THAT(Pixel(170, 240), LooksLike("#3A6FD8"));
 
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
+    RunFrames(1);
+    EXPECT_THAT(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(2, 'MouseClick')"),
+                testing::AnyOf(1, 2))
+        << "a click";
+    EXPECT_TRUE(FindObject("Mgr_UI/UI_Root/UI_Click/Tap(Clone)(Clone)")) << "and a spark";
     ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Active().Name() == "Clear"; }));
     EXPECT_EQ(Shown("Status"), "载入中 Loading…");
     EXPECT_EQ(hero->GetAnimationName(), "attack");

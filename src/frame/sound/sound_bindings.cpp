@@ -16,11 +16,40 @@ void SetVolume(float volume) {
     CMgrAudio::SetVolume(kCategory, volume);
 }
 
+template <AudioType kCategory>
+float GetStoredVolume() {
+    return CMgrAudio::VolumeStore(kCategory);
+}
+
+template <AudioType kCategory>
+void StoreVolume(float volume) {
+    CMgrAudio::VolumeStore(kCategory) = volume;
+}
+
+template <AudioType kCategory>
+CMgrAudio::LaneTable GetLanes() {
+    return CMgrAudio::LaneStore(kCategory);
+}
+
+template <AudioType kCategory>
+void SetLanes(const CMgrAudio::LaneTable& lanes) {
+    CMgrAudio::LaneStore(kCategory) = lanes;
+}
+
 }  // namespace
 
 void DescribeSound(Registry& registry) {
     registry.Class<AudioInfo, Record>("AudioInfo")
-        .Property("CriAs", &AudioInfo::CriAs)
+        .Field("_criAs", &AudioInfo::_criAs)
+        .Field("_type", &AudioInfo::_type)
+        .Field("_vpTimeStretch", &AudioInfo::_vpTimeStretch)
+        .StaticProperty("_poolId", [] { return AudioInfo::_poolId; })
+        .Field("_volume", &AudioInfo::_volume)
+        .Field("_name", &AudioInfo::_name)
+        .Field("iep", &AudioInfo::iep)
+        .Property(
+            "CriAs", [](const AudioInfo& self) { return self._criAs; },
+            [](AudioInfo& self, Handle<CueSource> source) { self._criAs = source; })
         .Property("Name", &AudioInfo::Name);
     registry.Enum<AudioType>("AudioInfo.AudioType", {{"None", AudioType::None},
                                                      {"BGM", AudioType::BGM},
@@ -36,6 +65,25 @@ void DescribeSound(Registry& registry) {
         .StaticProperty("Vol_Fight", &GetVolume<AudioType::Fight>, &SetVolume<AudioType::Fight>)
         .StaticProperty("Vol_Plot", &GetVolume<AudioType::Plot>, &SetVolume<AudioType::Plot>)
         .StaticProperty("Vol_Speed", &CMgrAudio::Speed, &CMgrAudio::SetSpeed)
+        .StaticProperty("_CacheBGMList", &GetLanes<AudioType::BGM>, &SetLanes<AudioType::BGM>)
+        .StaticProperty("_CacheEffectList", &GetLanes<AudioType::Effect>,
+                        &SetLanes<AudioType::Effect>)
+        .StaticProperty("_CacheRoleList", &GetLanes<AudioType::Role>, &SetLanes<AudioType::Role>)
+        .StaticProperty("_CacheFightList", &GetLanes<AudioType::Fight>, &SetLanes<AudioType::Fight>)
+        .StaticProperty("_CachePlotList", &GetLanes<AudioType::Plot>, &SetLanes<AudioType::Plot>)
+        .StaticProperty("vol_All", &GetStoredVolume<AudioType::None>, &StoreVolume<AudioType::None>)
+        .StaticProperty("vol_BGM", &GetStoredVolume<AudioType::BGM>, &StoreVolume<AudioType::BGM>)
+        .StaticProperty("vol_Effect", &GetStoredVolume<AudioType::Effect>,
+                        &StoreVolume<AudioType::Effect>)
+        .StaticProperty("vol_Role", &GetStoredVolume<AudioType::Role>,
+                        &StoreVolume<AudioType::Role>)
+        .StaticProperty("vol_Fight", &GetStoredVolume<AudioType::Fight>,
+                        &StoreVolume<AudioType::Fight>)
+        .StaticProperty("vol_Plot", &GetStoredVolume<AudioType::Plot>,
+                        &StoreVolume<AudioType::Plot>)
+        .StaticProperty(
+            "vol_Speed", [] { return CMgrAudio::SpeedStore(); },
+            [](float speed) { CMgrAudio::SpeedStore() = speed; })
         .Method("AddCueSheet", &CMgrAudio::AddCueSheet)
         .Method("PlayBGM", &CMgrAudio::PlayBGM, 1.0f, 0.0f, false, 1000, 1000, "Normal")
         .Method("PlayEffect", &CMgrAudio::PlayEffect, 1.0f, 0.0f, false, 0, 0, "Normal")

@@ -10,10 +10,10 @@ namespace tactics {
 AudioInfo::AudioInfo(AudioType type, const std::string& aid, SceneObject& parent) : _type(type) {
     constexpr const char* kCategoryNames[] = {"", "BGM", "Effect", "Role", "Fight", "Plot"};
     const std::string name = fmt::format("{}_{}", kCategoryNames[static_cast<int>(type)], aid);
-    CriAs = SceneObject::Create(name, parent)->AddComponent<CueSource>();
+    _criAs = SceneObject::Create(name, parent)->AddComponent<CueSource>();
     if (type == AudioType::Fight) {
         _vpTimeStretch = VoicePool::Create(_poolId, 1, true);
-        CriAs->voicePool = _poolId;
+        _criAs->voicePool = _poolId;
     }
 }
 
@@ -26,7 +26,7 @@ void AudioInfo::Play(const Request& request) {
     if (request.delayMilliseconds < 1) {
         std::exchange(iep, nullptr).Stop();
         if (ApplySettings(request)) {
-            CriAs->Play(request.cue);
+            _criAs->Play(request.cue);
         }
         return;
     }
@@ -43,28 +43,28 @@ Routine AudioInfo::IePlay(Request request) {
         co_return;
     }
     co_await Seconds(request.delayMilliseconds / 1000);
-    if (CriAs) {
-        CriAs->Play(request.cue);
+    if (_criAs) {
+        _criAs->Play(request.cue);
     }
 }
 
 bool AudioInfo::ApplySettings(const Request& request) {
-    if (!CriAs || request.cue.empty()) {
+    if (!_criAs || request.cue.empty()) {
         return false;
     }
     _name = request.cue;
     _volume = request.volume;
     ApplyVolume();
-    CriAs->loop = request.loops;
-    CriAs->fadeInMilliseconds = request.fadeInMilliseconds;
-    CriAs->fadeOutMilliseconds = request.fadeOutMilliseconds;
+    _criAs->loop = request.loops;
+    _criAs->fadeInMilliseconds = request.fadeInMilliseconds;
+    _criAs->fadeOutMilliseconds = request.fadeOutMilliseconds;
     return true;
 }
 
 void AudioInfo::Stop(bool cFade) {
-    if (CriAs && (cFade || !CriAs->IsFading())) {
+    if (_criAs && (cFade || !_criAs->IsFading())) {
         CancelDelayedPlays();
-        CriAs->Stop();
+        _criAs->Stop();
     }
 }
 
@@ -76,28 +76,28 @@ void AudioInfo::CancelDelayedPlays() {
 }
 
 void AudioInfo::TogglePause() const {
-    if (CriAs) {
-        CriAs->SetPaused(!CriAs->IsPaused());
+    if (_criAs) {
+        _criAs->SetPaused(!_criAs->IsPaused());
     }
 }
 
 void AudioInfo::ApplyVolume() const {
-    if (CriAs) {
-        CriAs->SetVolume(_volume * CMgrAudio::Volume(_type) * CMgrAudio::MasterVolume());
+    if (_criAs) {
+        _criAs->SetVolume(_volume * CMgrAudio::Volume(_type) * CMgrAudio::MasterVolume());
     }
 }
 
 void AudioInfo::SetSpeed(float speed) const {
-    if (CriAs) {
-        CriAs->SetTimeStretch(1 / speed);
+    if (_criAs) {
+        _criAs->SetTimeStretch(1 / speed);
     }
 }
 
 void AudioInfo::Release() {
     _vpTimeStretch = nullptr;
     CancelDelayedPlays();
-    if (CriAs) {
-        CriAs->Owner().Destroy();
+    if (_criAs) {
+        _criAs->Owner().Destroy();
     }
 }
 

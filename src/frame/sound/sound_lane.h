@@ -30,14 +30,21 @@ public:
         int fadeOutMilliseconds;
     };
 
-    Handle<CueSource> CriAs;
+    // The lane's state, as scripts see it too.
+    Handle<CueSource> _criAs;
+    AudioType _type;
+    Ref<VoicePool> _vpTimeStretch;  // battle-sound lanes only
+    static constexpr uint32_t _poolId = 10000;
+    float _volume = 1;
+    std::string _name = "null";
+    Routine iep;  // the latest delayed play
 
     AudioInfo(AudioType type, const std::string& aid, SceneObject& parent);
 
     /// The cue of the last play.
     const std::string& Name() const { return _name; }
     /// A lane whose source is gone counts as stopped.
-    SoundStatus Status() const { return CriAs ? CriAs->Status() : SoundStatus::Stopped; }
+    SoundStatus Status() const { return _criAs ? _criAs->Status() : SoundStatus::Stopped; }
     bool IsBusy() const;
 
     void Play(const Request& request);
@@ -50,18 +57,11 @@ public:
     void Release();
 
 private:
-    static constexpr uint32_t _poolId = 10000;
-
     bool ApplySettings(const Request& request);
     Routine IePlay(Request request);
     void CancelDelayedPlays();
 
-    AudioType _type;
-    Ref<VoicePool> _vpTimeStretch;
-    float _volume = 1;
-    std::string _name = "null";
-    Routine iep;                         // the latest delayed play
-    std::vector<Routine> delayedPlays_;  // all that may be waiting
+    std::vector<Routine> delayedPlays_;  // all that may be waiting, `iep` among them
 };
 
 }  // namespace tactics

@@ -8,7 +8,7 @@ namespace tactics {
 namespace {
 
 using AudioType = AudioInfo::AudioType;
-using LaneTable = Dictionary<std::string, Ref<AudioInfo>>;
+using LaneTable = CMgrAudio::LaneTable;
 
 constexpr AudioType kCategories[] = {AudioType::BGM, AudioType::Effect, AudioType::Role,
                                      AudioType::Fight, AudioType::Plot};
@@ -26,7 +26,12 @@ struct SoundState {
 };
 
 Category& CategoryOf(AudioType type) {
-    return Service<SoundState>().categories.at(static_cast<size_t>(type) - 1);
+    const auto index = static_cast<size_t>(type) - 1;
+    auto& categories = Service<SoundState>().categories;
+    if (index >= categories.size()) {
+        throw Error("there is no sound category {}", static_cast<int>(type));
+    }
+    return categories[index];
 }
 
 LaneTable Lanes(AudioType type) {
@@ -184,6 +189,19 @@ int CMgrAudio::CheckStatus(int type, const std::string& aid) const {
     }
     const Ref<AudioInfo> lane = Lanes(static_cast<AudioType>(type)).ValueOr(aid, nullptr);
     return lane ? static_cast<int>(lane->Status()) : -1;
+}
+
+LaneTable& CMgrAudio::LaneStore(AudioType category) {
+    return CategoryOf(category).lanes;
+}
+
+float& CMgrAudio::VolumeStore(AudioType category) {
+    return category == AudioType::None ? Service<SoundState>().masterVolume
+                                       : CategoryOf(category).volume;
+}
+
+float& CMgrAudio::SpeedStore() {
+    return Service<SoundState>().speed;
 }
 
 float CMgrAudio::MasterVolume() {

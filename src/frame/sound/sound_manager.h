@@ -2,6 +2,7 @@
 
 #include "frame/manager.h"
 #include "frame/sound/sound_lane.h"
+#include "platform/core/dictionary.h"
 
 namespace tactics {
 
@@ -13,6 +14,7 @@ namespace tactics {
 class CMgrAudio : public MgrBase<CMgrAudio> {
 public:
     using AudioType = AudioInfo::AudioType;
+    using LaneTable = Dictionary<std::string, Ref<AudioInfo>>;
 
     std::string GetName() const override { return "Mgr_Audio"; }
     void Init() override;
@@ -69,6 +71,14 @@ public:
     /// Battle sounds keep step with it. A lane that PlayFight makes later does so only from the
     /// next change on.
     static void SetSpeed(float speed);
+
+    // What the properties above keep their values in. Scripts reach these as _CacheBGMList and
+    // its four kin, vol_All, vol_BGM and its kin, and vol_Speed; setting one applies nothing.
+    /// None before Init.
+    static LaneTable& LaneStore(AudioType category);
+    /// AudioType::None stands for the master volume.
+    static float& VolumeStore(AudioType category);
+    static float& SpeedStore();
 
 private:
     Ref<AudioInfo> GetOrCreateLane(AudioType category, const std::string& aid);

@@ -22,6 +22,7 @@ class Dropdown;
 class Image;
 class InputField;
 class Material;
+class MoviePlayer;
 class RawImage;
 class RectTransform;
 class RenderTexture;
@@ -154,6 +155,8 @@ public:
     /// The template's listeners stay.
     static void RemoveToggleListeners(Handle<Toggle> toggle);
     static void AddInputFieldEnd(Handle<InputField> field, const LuaFunction& cell);
+    /// `cell` gets each new status of the movie; with none the player tells no one.
+    static void SetUsmStateCell(Handle<MoviePlayer> player, const LuaFunction& cell);
     /// Nothing when `go` has no rectangle.
     static void ReSize(Handle<SceneObject> go);
     static void ForceRebuildLayout(Handle<SceneObject> obj);
@@ -274,6 +277,11 @@ public:
     /// from the top and bottom, aligned as `textAnchor` says (0 upper left to 8 lower right).
     static void SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Content,
                               int textAnchor);
+    /// From now on, each frame: the skeleton on or below `rtObj` loops `lowName` while `ads` is
+    /// heard and `highName` while it is silent, changing only when that does. Each call adds one
+    /// more watch, which lasts as long as the source.
+    static void SetPAnalysis(Handle<AudioSource> ads, Handle<SceneObject> rtObj,
+                             const std::string& lowName, const std::string& highName);
 
     // Class-wide state of the tweens that a later call must find again; an application's end
     // empties it.

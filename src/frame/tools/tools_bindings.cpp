@@ -45,6 +45,7 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("ToggleValueChange", &Tools::ToggleValueChange)
         .StaticMethod("RemoveToggleListeners", &Tools::RemoveToggleListeners)
         .StaticMethod("AddInputFieldEnd", &Tools::AddInputFieldEnd)
+        .StaticMethod("SetUsmStateCell", &Tools::SetUsmStateCell)
         .StaticMethod("ReSize", &Tools::ReSize)
         .StaticMethod("ForceRebuildLayout", &Tools::ForceRebuildLayout)
         .StaticMethod("CopyToClipboard", &Tools::CopyToClipboard)
@@ -83,7 +84,8 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("KillDoPTwoText", &Tools::KillDoPTwoText)
         .StaticMethod("SetPlotRT", &Tools::SetPlotRT)
         .StaticMethod("SetPlotBoxRT", &Tools::SetPlotBoxRT)
-        .StaticMethod("SetPlotAnchor", &Tools::SetPlotAnchor);
+        .StaticMethod("SetPlotAnchor", &Tools::SetPlotAnchor)
+        .StaticMethod("SetPAnalysis", &Tools::SetPAnalysis);
     registry.Class<ExtensionColor>("ExtensionColor")
         .StaticMethod("SetColorHexToRGBA", &ExtensionColor::SetColorHexToRGBA);
 }

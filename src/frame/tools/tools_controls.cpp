@@ -6,6 +6,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/video/movie_player.h"
 
 namespace tactics {
 
@@ -44,6 +45,13 @@ void Tools::RemoveToggleListeners(Handle<Toggle> toggle) {
 
 void Tools::AddInputFieldEnd(Handle<InputField> field, const LuaFunction& cell) {
     field->onEndEdit->AddListener([cell](const std::string& text) { cell(text); });
+}
+
+void Tools::SetUsmStateCell(Handle<MoviePlayer> player, const LuaFunction& cell) {
+    player->statusChanged->RemoveAllListeners();
+    if (cell) {
+        player->statusChanged->AddListener([cell](int status) { cell(status); });
+    }
 }
 
 void Tools::ReSize(Handle<SceneObject> go) {

@@ -1,7 +1,10 @@
 #include "frame/tools/tools.h"
+#include "platform/animation/skeleton_components.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/error.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
@@ -60,6 +63,39 @@ void Tools::SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Conten
     area.SetSizeDelta(Vector2(-120, -80));
     area.SetAnchoredPosition(Vector2(60 - 120 * pivot.x, -(40 - 80 * (1 - pivot.y))));
     text.alignment = static_cast<Alignment>(textAnchor);
+}
+
+void Tools::SetPAnalysis(Handle<AudioSource> ads, Handle<SceneObject> rtObj,
+                         const std::string& lowName, const std::string& highName) {
+    struct Watch {
+        std::vector<float> bins = std::vector<float>(128);
+        bool isHeard = false;
+    };
+    AudioSource& source = *ads;
+    auto watch = std::make_shared<Watch>();
+    const auto look = [ads, rtObj, lowName, highName, watch] {
+        ads->GetSpectrum(watch->bins, 1);
+        float least = 0;
+        float most = 0;
+        for (const float bin : watch->bins) {
+            least = std::min(least, bin);
+            most = std::max(most, bin);
+        }
+        const bool isHeard = most - least > 0.001f;
+        if (isHeard == watch->isHeard) {
+            return;
+        }
+        watch->isHeard = isHeard;
+        SkeletonFigure* figure = rtObj->GetComponentInChildren<SkeletonAnimation>().Get();
+        if (!figure) {
+            figure = rtObj->GetComponentInChildren<SkeletonGraphic>().Get();
+        }
+        if (!figure || !figure->IsValid()) {
+            throw Error("\"{}\" has no skeleton to answer its sound", rtObj->Name());
+        }
+        figure->GetState()->SetAnimation(0, isHeard ? lowName : highName, true);
+    };
+    TweenNothing(source, 0).SetLoops(kEndlessLoops).OnUpdate(look);
 }
 
 }  // namespace tactics

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/cue_sheets.h"
 #include "platform/audio/cue_source.h"
+#include "platform/audio/voice_pool.h"
 #include "platform/bindings.h"
 #include "platform/reflect/registry.h"
 
@@ -26,6 +27,12 @@ void DescribeAudio(Registry& registry) {
         .Property("isFading", &CueSource::IsFading)
         .Method("Play", &CueSource::Play)
         .Method("Stop", &CueSource::Stop);
+    registry.Class<VoicePool, Record>("VoicePool")
+        .StaticMethod("Create", &VoicePool::Create)
+        .Property("identifier", &VoicePool::Identifier)
+        .Property("voiceCount", &VoicePool::VoiceCount)
+        .Property("stretches", &VoicePool::Stretches)
+        .Method("Release", &VoicePool::Release);
     registry.Class<AudioClip, Asset>("AudioClip");
     registry.Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)

@@ -9,14 +9,15 @@
 namespace tactics {
 namespace {
 
-Cue ReadCue(const Json& json, std::string_view folder) {
+Cue ReadCue(const std::string& cueName, const Json& json, std::string_view folder) {
     const Json& file = json.IsText() ? json : json["file"];
     if (!StaysInside(file.Text()) || file.Text().starts_with('/')) {
         file.Fail("\"{}\" lies outside the sheet's folder", file.Text());
     }
     const Json* volume = json.IsText() ? nullptr : json.Find("volume");
     // Content is served under lower-case names.
-    return {std::make_shared<Sound>(MediaFile{std::string(folder) + ToLower(file.Text())}),
+    const std::string path = std::string(folder) + ToLower(file.Text());
+    return {std::make_shared<Sound>(MediaFile{path}, fmt::format("\"{}\" ({})", cueName, path)),
             volume ? volume->Float() : 1};
 }
 
@@ -28,7 +29,7 @@ void CueSheets::Add(const std::string& name, const std::string& path) {
         const Json sheet = Json::Parse(ReadTextFile(path));
         std::map<std::string, Cue> cues;
         for (const auto& [cueName, cue] : sheet["cues"].Members()) {
-            cues.emplace(cueName, ReadCue(cue, folder));
+            cues.emplace(cueName, ReadCue(cueName, cue, folder));
         }
         cues_.merge(cues);
         names_.insert(name);

@@ -39,7 +39,7 @@ std::shared_ptr<Voice> Mixer::Play(std::shared_ptr<Sound> sound, const Voice::Se
     auto voice = std::make_shared<Voice>(settings);
     const auto channel = std::find(channels_.begin(), channels_.end(), nullptr);
     if (channel == channels_.end()) {
-        LogWarning("there is no channel left for the sound {}", sound->file.path);
+        LogWarning("there is no channel left for the sound {}", sound->name);
         voice->Fail();
         voice->MarkOver();
         return voice;

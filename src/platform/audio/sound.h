@@ -16,9 +16,13 @@ using SoundFrames = std::vector<SoundFrame>;
 
 /// Something that can be played, any number of times at once.
 struct Sound {
-    explicit Sound(MediaFile file) : file(std::move(file)) {}
+    /// `name` is what the game calls it, if that is not the file's name.
+    explicit Sound(MediaFile file, std::string name = "")
+        : file(std::move(file)), name(name.empty() ? this->file.path : std::move(name)) {}
 
     const MediaFile file;
+    /// For the log.
+    const std::string name;
     /// The whole of a short sound that was played lately. Only for the thread that decodes.
     std::weak_ptr<const SoundFrames> decoded;
 };

@@ -4,6 +4,13 @@
 
 namespace tactics {
 
+SoundDecoder::SoundDecoder(const MediaFile& file, double startSeconds)
+    : stream_(file, AVMEDIA_TYPE_AUDIO), startSeconds_(startSeconds) {
+    if (startSeconds > 0) {
+        stream_.Seek(startSeconds);
+    }
+}
+
 SoundDecoder::~SoundDecoder() {
     Ffmpeg().swr_free(&resampler_);
     Ffmpeg().av_channel_layout_uninit(&layout_);
@@ -25,6 +32,17 @@ bool SoundDecoder::Append(SoundFrames& frames) {
     auto* output = reinterpret_cast<uint8_t*>(frames.data() + first);
     frames.resize(first +
                   CheckFfmpeg(Ffmpeg().swr_convert(resampler_, &output, room, input, count)));
+    // A seek lands on a key frame before the start; what comes before it is not to be heard.
+    if (frame && startSeconds_ > 0) {
+        const double early = (startSeconds_ - stream_.SecondsOf(*frame)) * kSampleRate;
+        const auto dropped =
+            static_cast<ptrdiff_t>(Clamp(early, 0.0, static_cast<double>(frames.size() - first)));
+        frames.erase(frames.begin() + static_cast<ptrdiff_t>(first),
+                     frames.begin() + static_cast<ptrdiff_t>(first) + dropped);
+        if (dropped == 0 && early <= 0) {
+            startSeconds_ = 0;
+        }
+    }
     // A file of floats can hold anything, and one bad sample would spoil the whole mix.
     for (size_t i = first; i < frames.size(); ++i) {
         if (!(std::abs(frames[i].x) + std::abs(frames[i].y) < 16)) {

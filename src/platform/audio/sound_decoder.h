@@ -8,7 +8,8 @@ namespace tactics {
 /// A file's sound, piece by piece, in stereo at the mixer's rate.
 class SoundDecoder {
 public:
-    explicit SoundDecoder(const MediaFile& file) : stream_(file, AVMEDIA_TYPE_AUDIO) {}
+    /// From `startSeconds` on, to the frame.
+    explicit SoundDecoder(const MediaFile& file, double startSeconds = 0);
     ~SoundDecoder();
 
     /// Adds the next piece to `frames`. False when that was the last.
@@ -23,6 +24,7 @@ private:
     AVChannelLayout layout_{};
     int format_ = 0;
     int rate_ = 0;
+    double startSeconds_;
 };
 
 }  // namespace tactics

@@ -85,6 +85,21 @@ const AVFrame* StreamDecoder::NextFrame() {
     }
 }
 
+void StreamDecoder::Seek(double seconds) {
+    const FfmpegFunctions& av = Ffmpeg();
+    const AVRational base = Stream().time_base;
+    const auto target = static_cast<int64_t>(std::max(seconds, 0.0) * base.den / base.num);
+    CheckFfmpeg(av.avformat_seek_file(container_.get(), streamIndex_, INT64_MIN, target, target,
+                                      AVSEEK_FLAG_BACKWARD));
+    av.avcodec_flush_buffers(codec_.get());
+}
+
+double StreamDecoder::SecondsOf(const AVFrame& frame) const {
+    const AVRational base = Stream().time_base;
+    const int64_t stamp = frame.best_effort_timestamp;
+    return stamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(stamp) * base.num / base.den;
+}
+
 void StreamDecoder::SendPacket() {
     const FfmpegFunctions& av = Ffmpeg();
     do {

@@ -16,6 +16,10 @@ public:
 
     /// Null after the last; good until the next call.
     const AVFrame* NextFrame();
+    /// To the last key frame at or before `seconds`; the frames after it follow.
+    void Seek(double seconds);
+    /// Of a frame that NextFrame gave.
+    double SecondsOf(const AVFrame& frame) const;
 
     AVFormatContext& Container() const { return *container_; }
     AVStream& Stream() const { return *container_->streams[streamIndex_]; }

@@ -19,6 +19,8 @@ int ToFrames(int milliseconds) {
 
 Voice::Voice(const Settings& settings)
     : fadeInFrames_(ToFrames(settings.fadeInMilliseconds)),
+      startSeconds_(std::isfinite(settings.startSeconds) ? std::max(settings.startSeconds, 0.0)
+                                                         : 0),
       loops_(settings.loops),
       isPaused_(settings.isPaused),
       history_(settings.keepsHistory ? 2 * kHistoryFrames : 0) {

@@ -25,6 +25,8 @@ public:
         bool loops = false;
         bool isPaused = false;
         bool keepsHistory = false;
+        /// Where the first pass begins; later passes of a loop begin at 0.
+        double startSeconds = 0;
     };
 
     explicit Voice(const Settings& settings);
@@ -48,6 +50,7 @@ public:
 
     // For the decoding thread.
 
+    double StartSeconds() const { return startSeconds_; }
     float Stretch() const { return stretch_; }
     bool Loops() const { return loops_; }
     int Room() const { return kRingFrames - static_cast<int>(written_ - read_); }
@@ -70,6 +73,7 @@ private:
     bool IsStopping() const { return fadeOutFrames_ != kNotStopping; }
 
     const int fadeInFrames_;
+    const double startSeconds_;
     std::atomic<float> volume_;
     std::atomic<float> stretch_;
     std::atomic<bool> loops_;

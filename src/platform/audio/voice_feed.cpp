@@ -51,7 +51,7 @@ void VoiceFeed::Fill(RecentSounds& recent) {
             }
         }
     } catch (const std::exception& error) {
-        LogError("the sound {} cannot be played: {}", sound_->file.path, error.what());
+        LogError("the sound {} cannot be played: {}", sound_->name, error.what());
         piece_.clear();
         isLastPiece_ = true;
         voice_->Fail();
@@ -68,6 +68,7 @@ void VoiceFeed::MakePiece(RecentSounds& recent) {
         decoded_.reset();
         decoder_.reset();
         position_ = 0;
+        isFirstPass_ = false;
         isLastPiece_ = !voice_->Loops();
     }
     if (stretcher_ || voice_->Stretch() != 1) {
@@ -76,8 +77,14 @@ void VoiceFeed::MakePiece(RecentSounds& recent) {
 }
 
 bool VoiceFeed::ReadPiece(RecentSounds& recent) {
+    const double start = isFirstPass_ ? voice_->StartSeconds() : 0;
     if (!decoded_ && !decoder_ && !(decoded_ = sound_->decoded.lock())) {
-        decoder_ = std::make_unique<SoundDecoder>(sound_->file);
+        decoder_ = std::make_unique<SoundDecoder>(sound_->file, start);
+        // Only a whole sound is kept.
+        heardSoFar_.clear();
+        position_ = start > 0 ? kShortSoundFrames + 1 : 0;
+    } else if (decoded_ && position_ == 0 && start > 0) {
+        position_ = std::min(decoded_->size(), static_cast<size_t>(start * kSampleRate));
     }
     if (decoded_) {
         const size_t count = std::min(decoded_->size() - position_, kPieceFrames);

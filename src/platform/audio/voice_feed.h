@@ -48,6 +48,7 @@ private:
     std::unique_ptr<SoundDecoder> decoder_;
     size_t position_ = 0;
     SoundFrames heardSoFar_;  // while the sound may still turn out to be short
+    bool isFirstPass_ = true;
 
     std::unique_ptr<soundtouch::SoundTouch> stretcher_;
     SoundFrames piece_;

@@ -15,6 +15,11 @@ public:
     static Ref<VoicePool> Create(uint32_t identifier, int voiceCount, bool stretches);
     ~VoicePool() override { Release(); }
 
+    uint32_t Identifier() const { return identifier_; }
+    /// 0 once released.
+    int VoiceCount() const { return voiceCount_; }
+    bool Stretches() const { return stretches_; }
+
     /// Its voices stop, and it gives no more.
     void Release();
 

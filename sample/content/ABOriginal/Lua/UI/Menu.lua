@@ -6,6 +6,7 @@ local ui = Game.CMgrUI.Instance
 
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
