@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "battle_rules/bindings.h"
+#include "battle_stage/bindings.h"
+#include "battle_stage/stage/battle_manager.h"
 #include "connectivity/bindings.h"
 #include "connectivity/update/hot_update.h"
 #include "frame/bindings.h"
@@ -83,6 +85,7 @@ void DescribeEverything() {
     game.Statics("");
     DescribeFrame(game);
     DescribeBattleRules(game);
+    DescribeBattleStage(game);
     DescribeConnectivity(game);
     DescribeWidgets(game);
 }
@@ -103,6 +106,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     fs::create_directories(device.persistentDataPath);
     ReadConfiguration(device);
     Service<ContentServer>().assetUrl = &ConfiguredAssetUrl;
+    ConnectBattleStage();
     for (const auto& [layer, name] : kGameLayers) {
         NameLayer(layer, name);
     }

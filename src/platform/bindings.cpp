@@ -14,6 +14,7 @@ void DescribePlatform(Registry& registry) {
     DescribeVideo(registry);
     DescribeDevice(registry);
     DescribeRender(registry);
+    DescribeVirtualCameras(registry);
     DescribeRenderEffects(registry);
     DescribeAnimators(registry);
     DescribeInput(registry);

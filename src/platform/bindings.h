@@ -18,6 +18,7 @@ void DescribeAudio(Registry& registry);
 void DescribeVideo(Registry& registry);
 void DescribeDevice(Registry& registry);
 void DescribeRender(Registry& registry);
+void DescribeVirtualCameras(Registry& registry);
 void DescribeRenderEffects(Registry& registry);
 void DescribeAnimators(Registry& registry);
 void DescribeInput(Registry& registry);

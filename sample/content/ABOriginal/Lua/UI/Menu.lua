@@ -1,4 +1,4 @@
--- The sample's menu: a form with a start and a quit button.
+-- The sample's menu: a form with a start, a quit and a battle button.
 
 local Menu = {}
 
@@ -16,6 +16,7 @@ function Menu.Open()
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
+        form:SetClick("Battle", Menu.Battle)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
@@ -37,6 +38,22 @@ function Menu.Start()
         Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")
         Menu.form:SetText("Status", loaded and "已进入战场 Entered the field" or "载入失败 Failed")
         Menu.form:SetText("Title", "第一章 · Chapter One")
+    end)
+end
+
+-- Goes to the battle stage, a scene in a bundle, by way of the loading screen.
+function Menu.Battle()
+    Menu.form:SetText("Status", "载入中 Loading…")
+    Game.CMgrScene.Instance:LoadABScene("Stage", function(loaded)
+        if not loaded then
+            Menu.form:SetText("Status", "载入失败 Failed")
+            return
+        end
+        Menu.form.sceneObject:SetActive(false)
+        -- The scene is let in after this call; the stage is set once it is there.
+        Game.CMgrTimer.Instance:AddDelay("ShowStage", 0.1, function()
+            require("Battle/Stage").Show()
+        end)
     end)
 end
 

@@ -1,0 +1,12 @@
+#include "battle_stage/bindings.h"
+
+namespace tactics {
+
+void DescribeBattleStage(Registry& registry) {
+    DescribeFloor(registry);
+    DescribeStage(registry);
+    DescribeBattleCamera(registry);
+    DescribeCameraUtilities(registry);
+}
+
+}  // namespace tactics

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/reflect/registry.h"
+
+namespace tactics {
+
+/// Describes the whole stage, by calling the functions below.
+void DescribeBattleStage(Registry& registry);
+
+void DescribeStage(Registry& registry);
+void DescribeFloor(Registry& registry);
+void DescribeBattleCamera(Registry& registry);
+void DescribeCameraUtilities(Registry& registry);
+
+}  // namespace tactics
