@@ -10,6 +10,7 @@ void DescribeWidgets(Registry& registry) {
     DescribeTextWidgets(registry);
     DescribeNumberWidgets(registry);
     DescribeDragWidgets(registry);
+    DescribeScreenEffects(registry);
 }
 
 }  // namespace tactics

@@ -15,5 +15,7 @@ void DescribeUiServices(Registry& registry);
 void DescribeTextWidgets(Registry& registry);
 void DescribeNumberWidgets(Registry& registry);
 void DescribeDragWidgets(Registry& registry);
+void DescribeScreenEffects(Registry& registry);
+void DescribeCameraEffects(Registry& registry);
 
 }  // namespace tactics
