@@ -282,14 +282,14 @@ void UIFX_Blur::Capture(const List<Ref<RenderTexture>>& shared,
     if (shared.Count() > 0 && shared[0]) {
         sourceTexture = shared[0];
     } else {
-        Array<Handle<Camera>> list;
+        List<Handle<Camera>> list;
         for (const Handle<Camera>& camera : cameras) {
             if (camera) {
                 list.Add(camera);
             }
         }
         // Only the latest still is kept; the one before goes with its last reference.
-        if (Ref<RenderTexture> still = CameraHelp::RenderCameras(list)) {
+        if (Ref<RenderTexture> still = CameraHelp::RenderCameras(Array<Handle<Camera>>(list))) {
             sourceTexture = std::move(still);
         }
     }
