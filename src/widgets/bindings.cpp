@@ -11,6 +11,7 @@ void DescribeWidgets(Registry& registry) {
     DescribeNumberWidgets(registry);
     DescribeDragWidgets(registry);
     DescribeScreenEffects(registry);
+    DescribeMeshHelpers(registry);
 }
 
 }  // namespace tactics

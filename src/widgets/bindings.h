@@ -17,5 +17,6 @@ void DescribeNumberWidgets(Registry& registry);
 void DescribeDragWidgets(Registry& registry);
 void DescribeScreenEffects(Registry& registry);
 void DescribeCameraEffects(Registry& registry);
+void DescribeMeshHelpers(Registry& registry);
 
 }  // namespace tactics
