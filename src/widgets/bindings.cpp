@@ -12,6 +12,7 @@ void DescribeWidgets(Registry& registry) {
     DescribeDragWidgets(registry);
     DescribeScreenEffects(registry);
     DescribeMeshHelpers(registry);
+    DescribeVideoPanels(registry);
 }
 
 }  // namespace tactics

@@ -18,5 +18,6 @@ void DescribeDragWidgets(Registry& registry);
 void DescribeScreenEffects(Registry& registry);
 void DescribeCameraEffects(Registry& registry);
 void DescribeMeshHelpers(Registry& registry);
+void DescribeVideoPanels(Registry& registry);
 
 }  // namespace tactics
