@@ -160,9 +160,13 @@ void UITexturedEffect::ApplyTexture(Ref<Texture>& texture, const char* contentPa
         });
     }
     Material* material = Target();
-    if (material && texture && texture->name != _LastTextureName) {
+    // Also for a new material, or a texture that has no name.
+    if (material && texture &&
+        (texture->name != _LastTextureName || material != writtenTo_ || texture != written_)) {
         material->SetTexture("_MainTex2", texture);
         _LastTextureName = texture->name;
+        writtenTo_ = material;
+        written_ = texture;
     }
 }
 

@@ -127,6 +127,11 @@ protected:
 public:
     /// The name of the texture last put into "_MainTex2".
     std::string _LastTextureName;
+
+private:
+    // Where it was put, and which; only compared, never followed.
+    const Material* writtenTo_ = nullptr;
+    Ref<Texture> written_;
 };
 
 class UIFX_LightFlow : public UITexturedEffect {
