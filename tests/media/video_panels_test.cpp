@@ -1,3 +1,5 @@
+#include "widgets/video/video_panels.h"
+
 #include "platform/assets/template.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
@@ -5,7 +7,6 @@
 #include "platform/video/subtitles.h"
 #include "support/game_test.h"
 #include "support/movies.h"
-#include "widgets/video/video_panels.h"
 
 namespace tactics {
 namespace {

@@ -172,7 +172,8 @@ TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
 TEST_F(ScreenEffects, AMissingShaderLeavesThePictureAsItIs) {
     const Handle<Image> image = Picture({0, 0, 64, 64}, "#FF0000");
     image->Owner().AddComponent<UIFX_Twist>();
-    const Handle<BlurCameraLengthShape> blur = camera->Owner().AddComponent<BlurCameraLengthShape>();
+    const Handle<BlurCameraLengthShape> blur =
+        camera->Owner().AddComponent<BlurCameraLengthShape>();
     blur->blurShapeShader = Shader::Find("Effects/Nowhere");
     const Handle<UIFX_Gray> grey = image->Owner().AddComponent<UIFX_Gray>();
     grey->SetEnabled(false);
@@ -183,7 +184,8 @@ TEST_F(ScreenEffects, AMissingShaderLeavesThePictureAsItIs) {
 
 TEST_F(ScreenEffects, TheScopeBlurCompositesEvenWithoutIterations) {
     AddSquare({0, 0, 32, 64}, "#FFFFFF");
-    const Handle<BlurCameraLengthShape> blur = camera->Owner().AddComponent<BlurCameraLengthShape>();
+    const Handle<BlurCameraLengthShape> blur =
+        camera->Owner().AddComponent<BlurCameraLengthShape>();
     blur->blurShapeShader = Shader::Find("Effects/ScopeBlur");
     blur->iterations = 0;
     blur->blurIntensity = 0;

@@ -127,8 +127,8 @@ TEST_F(MeshHelpers, EachArcShowsItsOwnObjectAndEndsAtItsEnd) {
     EXPECT_FALSE(second->IsActiveSelf()) << "an arc shows only its own object";
     const Handle<LineRenderer> line = first->GetComponentInChildren<LineRenderer>();
     ASSERT_EQ(line->PositionCount(), 10);
-    EXPECT_EQ(line->GetPosition(0), FxParabola2::CalculateCubicBezierPoint(
-                                        0.1f, {0, 0, 0}, {5, 10, 0}, {10, 0, 0}));
+    EXPECT_EQ(line->GetPosition(0),
+              FxParabola2::CalculateCubicBezierPoint(0.1f, {0, 0, 0}, {5, 10, 0}, {10, 0, 0}));
     EXPECT_EQ(line->GetPosition(9), Vector3(10, 0, 0));
     EXPECT_TRUE(arc->m_scrollX);
 }

@@ -9,7 +9,9 @@
 
 namespace tactics {
 
-void MediaPlayer::OnWake() { Control(); }
+void MediaPlayer::OnWake() {
+    Control();
+}
 
 Handle<MoviePlayer> MediaPlayer::Control() {
     if (movie_) {
@@ -51,10 +53,12 @@ Handle<MoviePlayer> MediaPlayer::Control() {
 
 std::optional<Bytes> MediaPlayer::Read(MediaLocation location, const std::string& path) {
     switch (location) {
-        case MediaLocation::RelativeToPackage: return Service<Package>().ReadBytes(path);
+        case MediaLocation::RelativeToPackage:
+            return Service<Package>().ReadBytes(path);
         case MediaLocation::RelativeToDataFolder:
             return TryReadFile(Service<Device>().persistentDataPath + "/" + path);
-        case MediaLocation::AbsolutePath: return TryReadFile(path);
+        case MediaLocation::AbsolutePath:
+            return TryReadFile(path);
     }
     return std::nullopt;
 }
@@ -88,9 +92,13 @@ void MediaPlayer::Play() {
     Control()->Play();
 }
 
-void MediaPlayer::Pause() { Control()->Pause(); }
+void MediaPlayer::Pause() {
+    Control()->Pause();
+}
 
-void MediaPlayer::Stop() { Control()->Stop(); }
+void MediaPlayer::Stop() {
+    Control()->Stop();
+}
 
 void MediaPlayer::CloseVideo() {
     if (movie_ && (movie_->Clip() || !movie_->Url().empty())) {
@@ -119,9 +127,13 @@ void MediaPlayer::DisableSubtitles() {
     }
 }
 
-std::string MediaPlayer::SubtitleText() const { return shownCue_ ? shownCue_->text : ""; }
+std::string MediaPlayer::SubtitleText() const {
+    return shownCue_ ? shownCue_->text : "";
+}
 
-Ref<Texture> MediaPlayer::GetTexture() { return Control()->GetTexture(); }
+Ref<Texture> MediaPlayer::GetTexture() {
+    return Control()->GetTexture();
+}
 
 void MediaPlayer::OnLateStep() {
     const SubtitleCue* cue = subtitles_ && movie_ ? subtitles_->At(movie_->Time()) : nullptr;

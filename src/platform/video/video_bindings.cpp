@@ -30,9 +30,8 @@ void DescribeMediaPlayer(Registry& registry) {
         .Field("text", &SubtitleCue::text);
     registry.Record<Subtitles>("Subtitles")
         .StaticMethod("Parse", &Subtitles::Parse)
-        .Property("cues", [](const Subtitles& subtitles) {
-            return List<SubtitleCue>(subtitles.Cues());
-        });
+        .Property("cues",
+                  [](const Subtitles& subtitles) { return List<SubtitleCue>(subtitles.Cues()); });
     registry.Component<MediaPlayer>("MediaPlayer")
         .Field("fileLocation", &MediaPlayer::fileLocation)
         .Field("loop", &MediaPlayer::loop)

@@ -85,7 +85,8 @@ void DescribeMeshHelpers(Registry& registry) {
         .Field("m_GradientType", &MYGradient::m_GradientType)
         .Property("m_Everyword", &MYGradient::m_Everyword);
     DescribeMaterialImage(registry);
-    registry.Component<MaskParticle, Mask>("MaskParticle").Method("OnScroll", &MaskParticle::OnScroll);
+    registry.Component<MaskParticle, Mask>("MaskParticle")
+        .Method("OnScroll", &MaskParticle::OnScroll);
     registry.Component<UIParticleScale>("UIParticleScale");
     registry.Class<LinePolygon>("LinePolygon")
         .StaticField("uv", &LinePolygon::uv)

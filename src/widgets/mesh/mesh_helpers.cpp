@@ -18,7 +18,9 @@ List<Vector2> LinePolygon::uv;
 
 // The tutorial mask.
 
-void NoviceMask::OnStart() { CalcBounds(); }
+void NoviceMask::OnStart() {
+    CalcBounds();
+}
 
 void NoviceMask::OnStep() {
     if (realtimeRefresh) {
@@ -45,19 +47,14 @@ void NoviceMask::OnPopulateMesh(Geometry& mesh) {
         return;
     }
     const Color32 shade = Color32::From(color);
-    const Vector2 corners[] = {outer_lb,
-                               {outer_lb.x, outer_rt.y},
-                               outer_rt,
-                               {outer_rt.x, outer_lb.y},
-                               inner_lb,
-                               {inner_lb.x, inner_rt.y},
-                               inner_rt,
-                               {inner_rt.x, inner_lb.y}};
+    const Vector2 corners[] = {
+        outer_lb, {outer_lb.x, outer_rt.y}, outer_rt, {outer_rt.x, outer_lb.y},
+        inner_lb, {inner_lb.x, inner_rt.y}, inner_rt, {inner_rt.x, inner_lb.y}};
     for (const Vector2& corner : corners) {
         mesh.vertices.push_back({{corner, 0}, shade, Vector2(0), Vector2(0)});
     }
-    mesh.indices.insert(mesh.indices.end(), {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6,
-                                             2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3});
+    mesh.indices.insert(mesh.indices.end(),
+                        {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3});
 }
 
 bool NoviceMask::IsRaycastLocationValid(Vector2 screen, const Handle<Camera>& camera) {
@@ -90,7 +87,9 @@ uint8_t Channel(uint8_t from, uint8_t to, float t) {
     return static_cast<uint8_t>(static_cast<int>(value));
 }
 
-float Share(float part, float whole) { return whole == 0 ? 0 : part / whole; }
+float Share(float part, float whole) {
+    return whole == 0 ? 0 : part / whole;
+}
 
 }  // namespace
 
@@ -105,12 +104,24 @@ void MYGradient::ModifyMesh(Geometry& mesh) {
         const float h = b.maxY - b.minY, w = b.maxX - b.minX;
         float t = 0;
         switch (m_GradientType) {
-            case GradientType::TopToDown: t = Share(b.maxY - y, h); break;
-            case GradientType::DownToTop: t = Share(y - b.minY, h); break;
-            case GradientType::LeftToRight: t = Share(x - b.minX, w); break;
-            case GradientType::RightToLeft: t = Share(b.maxX - x, w); break;
-            case GradientType::LeftSlope: t = Share((b.maxY - y) + (x - b.minX), h + w); break;
-            case GradientType::RightSlope: t = Share((b.maxY - y) + (b.maxX - x), h + w); break;
+            case GradientType::TopToDown:
+                t = Share(b.maxY - y, h);
+                break;
+            case GradientType::DownToTop:
+                t = Share(y - b.minY, h);
+                break;
+            case GradientType::LeftToRight:
+                t = Share(x - b.minX, w);
+                break;
+            case GradientType::RightToLeft:
+                t = Share(b.maxX - x, w);
+                break;
+            case GradientType::LeftSlope:
+                t = Share((b.maxY - y) + (x - b.minX), h + w);
+                break;
+            case GradientType::RightSlope:
+                t = Share((b.maxY - y) + (b.maxX - x), h + w);
+                break;
         }
         vertex.color = {Channel(OneColor.r, TwoColor.r, t), Channel(OneColor.g, TwoColor.g, t),
                         Channel(OneColor.b, TwoColor.b, t), Channel(OneColor.a, TwoColor.a, t)};
@@ -212,12 +223,11 @@ Handle<Image> MaterialImage::GraphicImage() {
 
 void MaskParticle::OnWake() {
     if (const Handle<ScrollRect> scroll = Owner().GetComponentInParent<ScrollRect>()) {
-        scroll->onValueChanged->AddListener(
-            [self = Handle<MaskParticle>(this)](Vector2) {
-                if (self) {
-                    self->OnScroll();
-                }
-            });
+        scroll->onValueChanged->AddListener([self = Handle<MaskParticle>(this)](Vector2) {
+            if (self) {
+                self->OnScroll();
+            }
+        });
     }
 }
 
@@ -305,7 +315,8 @@ List<Vector2> LinePolygon::CreateLineVerticies(const List<Vector2>& points, floa
         return std::atan2(d.y, d.x);
     };
     float theta = direction(0, 1);
-    List<Vector2> previous = CalculateUpDownPoints(points[0], std::sin(theta), std::cos(theta), width);
+    List<Vector2> previous =
+        CalculateUpDownPoints(points[0], std::sin(theta), std::cos(theta), width);
     outline[0] = previous[0];
     outline[1] = previous[1];
     coordinates[0] = {0, 1};
@@ -318,9 +329,8 @@ List<Vector2> LinePolygon::CreateLineVerticies(const List<Vector2>& points, floa
             CalculateUpDownPoints(points[i], std::sin(theta), std::cos(theta), width);
         const List<Vector2> after =
             CalculateUpDownPoints(points[i], std::sin(next), std::cos(next), width);
-        const List<Vector2> joint = CalculateMidiumPoint(before, after, std::sin(theta),
-                                                         std::cos(theta), std::sin(next),
-                                                         std::cos(next));
+        const List<Vector2> joint = CalculateMidiumPoint(
+            before, after, std::sin(theta), std::cos(theta), std::sin(next), std::cos(next));
         outline[2 * i] = joint[0];
         outline[2 * i + 1] = joint[1];
         const float u = isLast ? 1.0f : static_cast<float>(i) / static_cast<float>(n);
@@ -394,8 +404,8 @@ Vector3 FxParabola2::CalculateCubicBezierPoint(float t, Vector3 p0, Vector3 p1, 
     return u * u * p0 + 2 * u * t * p1 + t * t * p2;
 }
 
-List<Vector3> FxParabola2::GetBeizerList(Vector3 startPoint, Vector3 controlPoint,
-                                         Vector3 endPoint, int segmentNum) {
+List<Vector3> FxParabola2::GetBeizerList(Vector3 startPoint, Vector3 controlPoint, Vector3 endPoint,
+                                         int segmentNum) {
     List<Vector3> points;
     for (int i = 1; i <= segmentNum; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segmentNum);

@@ -145,8 +145,7 @@ public:
     /// Where the offset lines of two segments meet, on each side.
     static List<Vector2> CalculateMidiumPoint(const List<Vector2>& p1_updown,
                                               const List<Vector2>& p2_updown, float sin_theta1,
-                                              float cos_theta1, float sin_theta2,
-                                              float cos_theta2);
+                                              float cos_theta1, float sin_theta2, float cos_theta2);
 };
 
 /// An arc or a path drawn by the line renderer below it, whose textures scroll.

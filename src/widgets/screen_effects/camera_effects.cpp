@@ -183,7 +183,9 @@ void GlitchImageEffect::Init(Handle<SceneObject> sc1, Handle<SceneObject> sc2) {
     ChangeEnd = false;
 }
 
-void GlitchImageEffect::Reverse() { Init(scene2, scene1); }
+void GlitchImageEffect::Reverse() {
+    Init(scene2, scene1);
+}
 
 void GlitchImageEffect::OnStep() {
     if (ChangeEnd) {

@@ -36,7 +36,8 @@ void UIEffect::OnDisable() {
 void UIEffect::ModifyMesh(Geometry& mesh) {
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const size_t half = i / 2;
-        mesh.vertices[i].uv2 = Vector2(static_cast<float>(half), static_cast<float>((i % 2) ^ half));
+        mesh.vertices[i].uv2 =
+            Vector2(static_cast<float>(half), static_cast<float>((i % 2) ^ half));
     }
 }
 
@@ -269,7 +270,8 @@ void UIFX_Blur::ApplyDirty() {
 }
 
 void UIFX_Blur::LetGoOfPicture() {
-    if (const Handle<Image> image = GraphicImage(); image && picture_ && image->sprite == picture_) {
+    if (const Handle<Image> image = GraphicImage();
+        image && picture_ && image->sprite == picture_) {
         image->sprite = nullptr;
     }
     picture_ = nullptr;
@@ -307,7 +309,9 @@ void UIFX_Blur::Capture(const List<Ref<RenderTexture>>& shared,
     });
 }
 
-void UIFX_Blur::ReCapture() { Capture(CaptureList, {Tools::GetMainCamera()}); }
+void UIFX_Blur::ReCapture() {
+    Capture(CaptureList, {Tools::GetMainCamera()});
+}
 
 void UIFX_Blur::ReCaptureInCludeUI() {
     Capture(CaptureList.Count() > 1 ? List<Ref<RenderTexture>>{CaptureList[1]}
@@ -372,7 +376,9 @@ void StaticBluredScreen::OnEnable() {
     Capture();
 }
 
-void StaticBluredScreen::OnDestroy() { Release(); }
+void StaticBluredScreen::OnDestroy() {
+    Release();
+}
 
 void StaticBluredScreen::OnPopulateMesh(Geometry& mesh) {
     constexpr float kLeastAlpha = 1.0f / 255;

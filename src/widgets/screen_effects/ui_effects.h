@@ -211,7 +211,8 @@ public:
     const Ref<Material>& BlurMaterial();
 
 private:
-    void Capture(const List<Ref<RenderTexture>>& shared, const std::vector<Handle<Camera>>& cameras);
+    void Capture(const List<Ref<RenderTexture>>& shared,
+                 const std::vector<Handle<Camera>>& cameras);
     /// Drops what the blur made for its image, unless the image shows something else by now.
     void LetGoOfPicture();
 

@@ -19,8 +19,8 @@ void DescribeMoviePanels(Registry& registry) {
         .Property("CurrentSubtitlesUGUI", &VideoContral::CurrentSubtitlesUGUI)
         .Property("CurrentDisplayUGUI", &VideoContral::CurrentDisplayUGUI)
         .Method("PlayName", &VideoContral::PlayName)
-        .Method("Play", static_cast<void (VideoContral::*)(std::function<void()>)>(
-                            &VideoContral::Play))
+        .Method("Play",
+                static_cast<void (VideoContral::*)(std::function<void()>)>(&VideoContral::Play))
         .Method("Play", static_cast<void (VideoContral::*)()>(&VideoContral::Play))
         .Method("SetFirstFrame", &VideoContral::SetFirstFrame)
         .Method("Stop", &VideoContral::Stop)

@@ -23,7 +23,8 @@ constexpr int kPanelWidth = 1920;
 constexpr int kPanelHeight = 1080;
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -69,7 +70,9 @@ void VideoContral::Play(std::function<void()> pOnFinish) {
     _OnFinish = std::move(pOnFinish);
 }
 
-void VideoContral::Play() { Listen(); }
+void VideoContral::Play() {
+    Listen();
+}
 
 void VideoContral::Listen() {
     if (!_mediaPlayer) {
@@ -127,7 +130,8 @@ void VideoContral::OnMediaEvent(int event) {
                 _mediaPlayer->DisableSubtitles();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -192,7 +196,9 @@ void UIVideoRTMGR::OnStart() {
     }
 }
 
-void UIVideoRTMGR::OnEnable() { CurVideoTargetRT = RenderTexture::Temporary(kPanelWidth, kPanelHeight); }
+void UIVideoRTMGR::OnEnable() {
+    CurVideoTargetRT = RenderTexture::Temporary(kPanelWidth, kPanelHeight);
+}
 
 void UIVideoRTMGR::OnDisable() {
     if (CurVideoPlayer && CurVideoPlayer->targetTexture == CurVideoTargetRT) {
@@ -244,9 +250,13 @@ void UIVideoRTMGR::AudioPlayEnd(Handle<MoviePlayer> /*videoPlay*/) {
 
 // The card-draw movies.
 
-int UICardDrawHandle::GetScene_X() { return Service<Screen>().Width(); }
+int UICardDrawHandle::GetScene_X() {
+    return Service<Screen>().Width();
+}
 
-int UICardDrawHandle::GetScene_Y() { return Service<Screen>().Height(); }
+int UICardDrawHandle::GetScene_Y() {
+    return Service<Screen>().Height();
+}
 
 void UICardDrawHandle::AddVideoPlayerListen(const std::string& _TypeName, const std::string& _Path,
                                             int _StopFrame, std::function<void()> _LuaCall) {
@@ -391,7 +401,9 @@ float UIGearCore::GetRandNumFloat(float Min, float Max) {
     return Min < Max ? GlobalRandom().Range(Min, Max) : Min;
 }
 
-int UIGearCore::GetRandCoreData(const std::string& /*Min*/, const std::string& /*Max*/) { return 0; }
+int UIGearCore::GetRandCoreData(const std::string& /*Min*/, const std::string& /*Max*/) {
+    return 0;
+}
 
 void UIGearCore::InitRawCamPanel(Handle<SceneObject> camera, Handle<SceneObject> imageTemplate,
                                  Handle<SceneObject> parent) {
@@ -416,8 +428,7 @@ void UIGearCore::InitRawCamPanel(Handle<SceneObject> camera, Handle<SceneObject>
     copy->SetLocalPosition(Vector3(0));
 }
 
-void UICompletePanelMgr::ChangeSliderValue(Handle<SceneObject> obj, float _value,
-                                           float _maxValue) {
+void UICompletePanelMgr::ChangeSliderValue(Handle<SceneObject> obj, float _value, float _maxValue) {
     InfoSlider = obj ? obj->GetComponent<Slider>() : nullptr;
     if (!InfoSlider) {
         throw Error("there is no slider to set");
