@@ -1,5 +1,6 @@
 #include "widgets/video/video_panels.h"
 
+#include "platform/assets/package.h"
 #include "platform/assets/template.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
@@ -171,6 +172,53 @@ TEST_F(VideoPanels, RandomNumbersCropsAndSliders) {
     const Handle<UICompletePanelMgr> panel = bar->AddComponent<UICompletePanelMgr>();
     panel->ChangeSliderValue(bar, 12, 10);
     EXPECT_EQ(panel->InfoSlider->Value(), 10) << "the slider keeps to its maximum";
+}
+
+TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {
+    AddToPackage("Resources/Clips/intro.mp4", TestMovie());
+    AddToPackage("Resources/Cards/Draw.prefab", R"({"name": "Draw", "children": [
+        {"name": "Canvas", "components": [{"type": "MoviePlayer"}], "children": [
+            {"name": "RawImage", "components": [{"type": "RawImage"}]},
+            {"name": "ChouKaVFXObj", "active": false}]},
+        {"name": "Fin Camera", "components": [{"type": "Camera"}]}]})");
+    const Handle<UICardDrawHandle> cards =
+        SceneObject::Create("Cards")->AddComponent<UICardDrawHandle>();
+    int ends = 0;
+    for (const char* key : {"one", "two"}) {
+        cards->AddVideoPlayerListen(key, "Cards/Draw", 5, [&] { ++ends; });
+        cards->CurVpList.ValueOr(key, nullptr)->SetClip(LoadResource<MovieClip>("Clips/intro"));
+    }
+    // Registered twice, a key's player still ends once an end.
+    cards->AddVideoPlayerListen("one", "Cards/Draw", 5, [&] { ++ends; });
+    EXPECT_EQ(cards->TempRenderBuffer.Count(), 3);
+    const Handle<SceneObject> shown = SceneObject::Create("Shown");
+    shown->AddComponent<RawImage>();
+    shown->SetActive(false);
+
+    cards->OnClickPlayCardDrawVideo("two", shown);
+    const Handle<SceneObject> two = cards->CurVpOBJDic.ValueOr("two", nullptr);
+    const Handle<SceneObject> one = cards->CurVpOBJDic.ValueOr("one", nullptr);
+    EXPECT_FALSE(one->IsActiveSelf());
+    EXPECT_TRUE(shown->IsActiveSelf());
+    EXPECT_EQ(shown->GetComponent<RawImage>()->texture, cards->CurVpRTDic.ValueOr("two", nullptr));
+    cards->OnClickPlayCardDrawVideo("one", shown);
+    EXPECT_TRUE(one->IsActiveSelf()) << "playing a key shows its own movie";
+    EXPECT_FALSE(two->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(cards->GetVideoListenerState()) << "frozen at its frame";
+    EXPECT_TRUE(cards->CurVFXObj->IsActiveSelf());
+    EXPECT_EQ(ends, 0);
+    cards->OnClickContinueVideo();
+    RunSeconds(2);
+    EXPECT_EQ(ends, 1);
+
+    EXPECT_THAT(LuaError("Game.UICardDrawHandle.Instance:OnClickPlayCardDrawVideo('none', nil)"),
+                testing::HasSubstr("none"));
+    const int textures = RenderTexture::LiveCount();
+    cards->ClearAllVpDic();
+    RunFrames(12);
+    EXPECT_LT(RenderTexture::LiveCount(), textures);
+    EXPECT_EQ(cards->CurVpList.Count(), 0);
 }
 
 }  // namespace

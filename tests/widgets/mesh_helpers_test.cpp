@@ -46,8 +46,8 @@ TEST_F(MeshHelpers, AGradientRunsFromItsFirstColourToItsSecond) {
     const Handle<RectTransform> box = Box(canvas, "Glyph", {0, 0, 10, 20});
     const Handle<Image> image = Paint(box);
     const Handle<MYGradient> gradient = box->Owner().AddComponent<MYGradient>();
-    gradient->OneColor = {255, 0, 0, 255};
-    gradient->TwoColor = {0, 0, 255, 255};
+    gradient->OneColor = Color::FromHex("#FF0000");
+    gradient->TwoColor = Color::FromHex("#0000FF");
     RunFrames(1);
     const Geometry& mesh = image->GetMesh();
     ASSERT_EQ(mesh.vertices.size(), 6u);

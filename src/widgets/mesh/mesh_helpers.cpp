@@ -99,7 +99,8 @@ void MYGradient::ModifyMesh(Geometry& mesh) {
         return;
     }
     SeparateTriangles(mesh);
-    const auto paint = [this](Vertex& vertex, const Bounds& b) {
+    const Color32 one = Color32::From(OneColor), two = Color32::From(TwoColor);
+    const auto paint = [&](Vertex& vertex, const Bounds& b) {
         const float x = vertex.position.x, y = vertex.position.y;
         const float h = b.maxY - b.minY, w = b.maxX - b.minX;
         float t = 0;
@@ -123,8 +124,8 @@ void MYGradient::ModifyMesh(Geometry& mesh) {
                 t = Share((b.maxY - y) + (b.maxX - x), h + w);
                 break;
         }
-        vertex.color = {Channel(OneColor.r, TwoColor.r, t), Channel(OneColor.g, TwoColor.g, t),
-                        Channel(OneColor.b, TwoColor.b, t), Channel(OneColor.a, TwoColor.a, t)};
+        vertex.color = {Channel(one.r, two.r, t), Channel(one.g, two.g, t),
+                        Channel(one.b, two.b, t), Channel(one.a, two.a, t)};
     };
     if (m_Whole == Whole::Whole) {
         Bounds bounds(stream.front());

@@ -50,8 +50,9 @@ enum class GradientType {
 /// Colours its graphic's vertices from `OneColor` to `TwoColor`, per glyph or over the whole.
 class MYGradient : public MeshEffect {
 public:
-    Color32 OneColor{255, 255, 255, 255};
-    Color32 TwoColor{0, 0, 0, 255};
+    /// Each channel is taken as a byte.
+    Color OneColor = kWhite;
+    Color TwoColor = kBlack;
     Whole m_Whole = Whole::Every;
     GradientType m_GradientType = GradientType::TopToDown;
     /// Vertices of a glyph once its triangles are apart.
