@@ -26,7 +26,7 @@ protected:
         player_ = SceneObject::Create("Quad")->AddComponent<MoviePlayer>();
         SetGlobal("player", player_);
         Lua(R"(events = {}
-            for _, name in ipairs({"started", "firstFrameReady", "loopPointReached"}) do
+            for _, name in ipairs({"started", "firstFrameReady", "loopPointReached", "closing"}) do
                 player[name]:AddListener(function() table.insert(events, name) end)
             end
             player.statusChanged:AddListener(function(status) table.insert(events, status) end))");
@@ -103,6 +103,8 @@ TEST_F(Movies, PicturesKeepToTheClockThroughPausesSeeksAndSpeeds) {
     Lua("player.frame = 9 player:Play()");
     RunFrames(1);
     EXPECT_EQ(ShownFrame(), 9) << "from where it was put after the end";
+    Lua("events = {} player:Close() player:Close()");
+    EXPECT_EQ(Events(), "0 closing");
     EXPECT_EQ(TakeLog(), "");
 }
 

@@ -47,9 +47,9 @@ public:
     std::optional<std::string> Failure();
 
     /// The latest picture that is due by `seconds`, if a newer one than the last is decoded by
-    /// now. The one before it goes back to be filled again.
+    /// now; good until the next call, when it goes back to be filled again.
     Picture* PictureDueBy(double seconds);
-    /// The pictures after it are those from the last key frame before `seconds`.
+    /// The next picture is the one that shows at `seconds`; those before it are not converted.
     void Seek(double seconds);
     /// Every picture up to the end has been handed over.
     bool IsAtEnd();

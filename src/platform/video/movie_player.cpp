@@ -100,7 +100,10 @@ void MoviePlayer::Stop() {
 
 void MoviePlayer::Close() {
     Stop();
-    decoder_.reset();
+    if (decoder_) {
+        decoder_.reset();
+        Raise(closing);
+    }
     facts_ = {};
     hasPicture_ = false;
     SetStatus(MovieStatus::Stopped);

@@ -40,6 +40,8 @@ public:
     /// At the end of each pass, looping or not.
     SignalRef<> loopPointReached = New<Signal<>>();
     SignalRef<int> statusChanged = New<Signal<int>>();
+    /// When an open movie is closed, or another is set in its place.
+    SignalRef<> closing = New<Signal<>>();
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }

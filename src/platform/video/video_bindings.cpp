@@ -76,6 +76,7 @@ void DescribeVideo(Registry& registry) {
         .Field("firstFrameReady", &MoviePlayer::firstFrameReady)
         .Field("loopPointReached", &MoviePlayer::loopPointReached)
         .Field("statusChanged", &MoviePlayer::statusChanged)
+        .Field("closing", &MoviePlayer::closing)
         .Property("status", &MoviePlayer::Status)
         .Property("isPrepared", &MoviePlayer::IsPrepared)
         .Property("isPlaying", &MoviePlayer::IsPlaying)
