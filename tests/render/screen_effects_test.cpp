@@ -252,5 +252,39 @@ TEST_F(ScreenEffects, TheEffectCameraDrawsItsLayerIntoASmallMask) {
     EXPECT_FALSE(effectCamera);
 }
 
+TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
+    Service<Screen>().Resize(1920, 1080);
+    CMgrUI::Instance()._Cam = camera;
+    int w = 0, h = 0;
+    StaticBluredScreen::GetDesamplingSize(DesamplingRate::x2, w, h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 512);
+    StaticBluredScreen::GetDesamplingSize(DesamplingRate::None, w, h);
+    EXPECT_EQ(w, 1920);
+
+    Service<Screen>().Resize(64, 64);
+    AddSquare({0, 0, 32, 64}, "#FF0000");
+    const Handle<SceneObject> holder = SceneObject::Create("Still", *canvas);
+    holder->SetActive(false);
+    const Handle<StaticBluredScreen> still = holder->AddComponent<StaticBluredScreen>();
+    still->m_KeepCanvasSize = false;
+    still->m_Iterations = 3;
+    still->m_EffectMaterial = New<Material>(Shader::Find(kCopyShader));
+    holder->SetActive(true);
+    EXPECT_FALSE(still->texture) << "shown once the camera has drawn it";
+    RunFrames(1);
+    ASSERT_TRUE(still->texture);
+    EXPECT_EQ(still->CapturedIterations(), 3);
+    const Ref<Texture> copy = still->capturedTexture()->ReadPixels();
+    EXPECT_THAT(copy->GetPixel(8, 32), LooksLike("#FF0000"));
+    EXPECT_THAT(copy->GetPixel(56, 32), LooksLike("#000000"));
+
+    still->Release();
+    EXPECT_FALSE(still->texture);
+    EXPECT_FALSE(still->capturedTexture());
+    RunFrames(1);
+    EXPECT_EQ(TakeLog(), "");
+}
+
 }  // namespace
 }  // namespace tactics
