@@ -13,6 +13,9 @@ void DescribeWidgets(Registry& registry) {
     DescribeScreenEffects(registry);
     DescribeMeshHelpers(registry);
     DescribeVideoPanels(registry);
+    DescribeTweenedWidgets(registry);
+    DescribeCurveWidgets(registry);
+    DescribeSteppedWidgets(registry);
 }
 
 }  // namespace tactics

@@ -19,5 +19,8 @@ void DescribeScreenEffects(Registry& registry);
 void DescribeCameraEffects(Registry& registry);
 void DescribeMeshHelpers(Registry& registry);
 void DescribeVideoPanels(Registry& registry);
+void DescribeTweenedWidgets(Registry& registry);
+void DescribeCurveWidgets(Registry& registry);
+void DescribeSteppedWidgets(Registry& registry);
 
 }  // namespace tactics

@@ -1,4 +1,5 @@
 #include "frame/ui/ui_manager.h"
+#include "platform/input/input.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
@@ -20,24 +21,29 @@ protected:
     static CMgrUI& Manager() { return *FindObject("Mgr_UI")->GetComponent<CMgrUI>(); }
     /// Where that point of the object's rectangle is on the screen, from its bottom left (0, 0)
     /// to its top right (1, 1).
-    static Vector2 OnScreen(const std::string& path, Vector2 at = Vector2(0.5f)) {
-        const Handle<SceneObject> object = FindObject(kGallery + path);
+    static Vector2 ScreenPoint(const Handle<SceneObject>& object, Vector2 at = Vector2(0.5f)) {
         const Rect rect = object->GetComponent<RectTransform>()->GetRect();
         return Vector2(Manager().GetUICamera()->WorldToScreenPoint(
             object->TransformPoint(Vector3(rect.Min() + rect.Size() * at, 0))));
+    }
+    static Vector2 OnScreen(const std::string& path, Vector2 at = Vector2(0.5f)) {
+        return ScreenPoint(FindObject(kGallery + path), at);
     }
     static std::string Shown(const std::string& path) {
         return FindObject(kGallery + path)->GetComponent<Text>()->text;
     }
 
+    Input& input = Service<Input>();
     static inline const std::string kGallery = "Mgr_UI/UI_Root/UI_Scale/Gallery(Clone)/";
 };
 
 TEST_F(SampleGallery, ShowsTheWidgetsAtWork) {
     ASSERT_TRUE(RunUntil(
         [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
-    Lua("require 'UI/Gallery'.Open(function(form) gallery = form end)");
-    ASSERT_TRUE(Eval<bool>("gallery ~= nil"));
+    RunFrames(2);
+    input.Click(ScreenPoint(FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel/Widgets")));
+    RunFrames(3);
+    ASSERT_TRUE(FindObject(kGallery + "Score"));
     RunSeconds(2.5);
     SaveScreenshot("sample_gallery");
 
@@ -52,6 +58,10 @@ TEST_F(SampleGallery, ShowsTheWidgetsAtWork) {
     const Vector2 empty = OnScreen("Bar", {0.85f, 0.5f});
     EXPECT_THAT(Pixel(filled.x, filled.y), LooksLike("#E0B040"));
     EXPECT_THAT(Pixel(empty.x, empty.y), LooksLike("#333333"));
+
+    input.Click(OnScreen("Back"));
+    RunFrames(3);
+    EXPECT_FALSE(FindObject(kGallery + "Score"));
     EXPECT_EQ(TakeLog(), "");
 }
 

@@ -1,4 +1,4 @@
--- The sample's menu: a form with start, battle, teams, lists and quit buttons.
+-- The sample's menu: a form with start, battle, teams, lists, widgets and quit buttons.
 
 local Menu = {}
 
@@ -19,6 +19,7 @@ function Menu.Open()
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
+        form:SetClick("Widgets", function() require("UI/Gallery").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
