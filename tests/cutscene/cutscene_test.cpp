@@ -317,3 +317,26 @@ TEST_F(Cutscene, MirrorsTheEnemysAttacks) {
 
 }  // namespace
 }  // namespace tactics
+
+namespace tactics {
+namespace {
+
+TEST_F(Cutscene, ANewShowReplacesOneStillRunning) {
+    Start();
+    Start(ShowSpec{.defdmg = "300"});
+    EXPECT_EQ(Manager().GetRoot().GetComponentsInChildren<Camera>(Search::IncludeInactive).size(),
+              2u);
+    RunFrames(1);
+    int copies = 0;
+    for (const Handle<SceneObject>& child : Manager().GetRoot().Children()) {
+        copies += child->Name().starts_with("UI_Root") ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1);
+    Manager().AttackAnimation->OnHitAnimationEvent();
+    EXPECT_EQ(Manager().enemy_TextHp->text, "300 / 1000");
+    Manager().SkipCutscene();
+    EXPECT_EQ(Count("finished"), 1);
+}
+
+}  // namespace
+}  // namespace tactics

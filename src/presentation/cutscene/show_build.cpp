@@ -56,6 +56,10 @@ void GorvandelShowManager::FailQuietly(const std::string& what) {
 }
 
 void GorvandelShowManager::Build() {
+    if (battleShow_uiRoot || atk_camera || def_camera) {
+        // A show still running gives way: its copies go, and it calls nobody back.
+        Dispose();
+    }
     try {
         for (const Handle<SceneObject>& hidden : {m_h1, m_h2}) {
             if (hidden) {
