@@ -4,21 +4,12 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/masks.h"
 #include "support/sandbox.h"
+#include "support/ui_boxes.h"
 #include "widgets/lists/loop_list.h"
 #include "widgets/templates/list_adapters.h"
 
 namespace tactics {
 namespace {
-
-Handle<RectTransform> Box(SceneObject& parent, const char* name, Rect area) {
-    const Handle<RectTransform> box =
-        SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-    box->SetAnchors(Vector2(0), Vector2(0));
-    box->SetPivot(Vector2(0));
-    box->SetSizeDelta(area.Size());
-    box->SetAnchoredPosition(area.Min());
-    return box;
-}
 
 /// A scroll view of 400 by 600 over entries 50 high, with an image on each.
 template <class T>

@@ -24,6 +24,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
+#include "presentation/bindings.h"
 #include "widgets/bindings.h"
 
 namespace tactics {
@@ -86,6 +87,7 @@ void DescribeEverything() {
     DescribeFrame(game);
     DescribeBattleRules(game);
     DescribeBattleStage(game);
+    DescribePresentation(game);
     DescribeConnectivity(game);
     DescribeWidgets(game);
 }

@@ -225,5 +225,21 @@ TEST_F(ShownBattle, TheStageIsToldWhomToPutBackAndWhenToShake) {
     BattleCamera::Current = nullptr;
 }
 
+TEST_F(ShownBattle, ANormalAttackShowsItsChainsOnTheMainTargetAndThenTheOthers) {
+    const auto [attacker, attackerView] = AddShown({.gameId = 1});
+    const auto [main, mainView] = AddShown({.isLeft = false, .gameId = 2});
+    const auto [second, secondView] = AddShown({.isLeft = false, .row = 2, .gameId = 3});
+    attacker->m_List_AtkEffectId = EffectChains(
+        {EffectChainList({List<int>({11, 0})}), EffectChainList({List<int>({12, 3})})});
+    attacker->m_SleRole = main;
+    attacker->m_SleSecondary = Units({second});
+    Loop().AddNorAtkEffect(attacker, 0.4f);
+    EXPECT_EQ(effects_->calls,
+              "ClearThisTurn_Normal;"
+              "AddThisTurn_NolAtk(1, 2, true, 11, 0.4);AddThisTurn_NolAtk(1, 2, true, 12, 0.4);"
+              "AddThisTurn_NolAtk(1, 3, false, 11, 0.4);AddThisTurn_NolAtk(1, 3, false, 12, 0.4);"
+              "PlayThisTurn_Normal;");
+}
+
 }  // namespace
 }  // namespace tactics

@@ -92,6 +92,15 @@ public:
     void PlayThisTurn() override { calls += "PlayThisTurn;"; }
     void ClearThisTurn() override { calls += "ClearThisTurn;"; }
     void PlayThisTurnEffectS_Vertigo() override { calls += "PlayThisTurnEffectS_Vertigo;"; }
+    List<Handle<EffectInstance>> AddThisTurn_NolAtk(float, bool, int attackerId, int targetId,
+                                                    bool isMainTarget, EffectChainList chain, int,
+                                                    int, float flySeconds) override {
+        calls += fmt::format("AddThisTurn_NolAtk({}, {}, {}, {}, {});", attackerId, targetId,
+                             isMainTarget, chain.At(0).At(0), flySeconds);
+        return {};
+    }
+    void PlayThisTurn_Normal() override { calls += "PlayThisTurn_Normal;"; }
+    void ClearThisTurn_Normal() override { calls += "ClearThisTurn_Normal;"; }
 };
 
 class NotedEffectTable : public EffectTable {};

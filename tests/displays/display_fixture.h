@@ -1,26 +1,14 @@
 #pragma once
 
-#include <filesystem>
-
 #include "battle/stand_ins.h"
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/hud/buff_icons.h"
 #include "battle_stage/hud/head_up_display.h"
-#include "platform/core/file.h"
 #include "platform/scene/scene.h"
 #include "support/drawn_test.h"
-#include "support/project_paths.h"
+#include "support/stage_scene.h"
 
 namespace tactics {
-
-/// The sample's battle screen templates, in the package under "Battle/UI/".
-inline void AddBattleTemplates(Sandbox& sandbox) {
-    const std::string folder = SourcePath("sample/content/ABOriginal/Battle/UI");
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        sandbox.AddToPackage("Battle/UI/" + entry.path().filename().string(),
-                             ReadTextFile(entry.path().string()));
-    }
-}
 
 /// A unit with a view and the sample's head-up display, on a canvas.
 template <class Base>
@@ -28,7 +16,7 @@ class DisplayTest : public Base {
 protected:
     template <class... Args>
     explicit DisplayTest(Args... arguments) : Base(arguments...) {
-        AddBattleTemplates(*this);
+        AddBattleScreenTemplates(*this);
     }
 
     Handle<CRoleUI> MakeDisplay(bool isLeft, int hp, int maxHp, Vector2 at = Vector2(0)) {

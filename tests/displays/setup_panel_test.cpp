@@ -15,7 +15,7 @@ constexpr const char* kLeft202 = "202_0_0_0_0_7_1_0_0_0_0_0_0_0;";
 class SetupPanel : public GameTest {
 protected:
     SetupPanel() {
-        AddBattleTemplates(*this);
+        AddBattleScreenTemplates(*this);
         SceneObject::Create("Events")->AddComponent<EventSystem>();
         Open();
     }

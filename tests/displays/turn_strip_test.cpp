@@ -9,7 +9,7 @@ namespace {
 class Strip : public GameTest {
 protected:
     Strip() {
-        AddBattleTemplates(*this);
+        AddBattleScreenTemplates(*this);
         screen = Spawn(R"({"name": "Screen", "layer": "UI", "components": [{"type": "Canvas"}],
             "children": [{"name": "TurnStrip", "template": "Battle/UI/TurnStrip.prefab"}]})");
         strip = screen->Find("TurnStrip")->GetComponent<CUIupdate>();

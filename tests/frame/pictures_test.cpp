@@ -81,6 +81,12 @@ TEST_F(Pictures, BuiltInAndBundledPicturesReachImagesTexturesAndMaterials) {
     RunFrames(2);
     EXPECT_EQ(Shown(), "image");
     EXPECT_EQ(Eval<int>("image.sprite.texture.width"), 4);
+    Lua(R"(shown = {}
+           gone = Engine.SceneObject("Gone"):AddComponent(Engine.Image)
+           res:SetResourceSprite(gone, "Back", note)
+           Engine.DestroyNow(gone.sceneObject))");
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "");
 
     Lua(R"(shown = {}
            res:SetHotSprite(image, "ABOriginal/Altas/Dynamic/Flag.png", true, note)

@@ -52,7 +52,7 @@ TEST_F(Inputs, FingersGoThroughTheirPhasesAndTheFirstIsTheMouse) {
 TEST_F(Inputs, ScriptsInjectThroughTheSamePath) {
     Lua(R"(local input = Engine.Input
         input.Type("战") input.PressKey(Engine.Key.Enter) input.TurnWheel(1) input.TurnWheel(2)
-        input.Resize(2340, -1) input.SetFocus(false))");
+        input.Resize(2340, -1) input.SetFocus(false) input.Tilt(Engine.Vector3(0.5, 0, -1)))");
     EXPECT_THAT(input.Keystrokes(), IsEmpty());
     RunFrames(1);
     EXPECT_EQ(input.Keystrokes().at(0).text, "战");
@@ -60,6 +60,7 @@ TEST_F(Inputs, ScriptsInjectThroughTheSamePath) {
     EXPECT_FLOAT_EQ(input.ScrollAxis(), 0.3f);
     EXPECT_EQ(Service<Screen>().Size(), Vector2(2340, 1));
     EXPECT_FALSE(World::Current().HasFocus());
+    EXPECT_EQ(Eval<Vector3>("Engine.Input.acceleration"), Vector3(0.5f, 0, -1));
     RunFrames(1);
     EXPECT_FALSE(input.WasPressed(Key::Enter));
     EXPECT_EQ(input.ScrollAxis(), 0);

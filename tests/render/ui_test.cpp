@@ -8,8 +8,10 @@
 #include "platform/ui/events/raycast.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/masks.h"
+#include "platform/ui/layout/layout_groups.h"
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
+#include "support/ui_boxes.h"
 
 namespace tactics {
 namespace {
@@ -28,13 +30,7 @@ protected:
     /// A rectangle at those pixels of its parent, from its bottom left.
     static Handle<RectTransform> Box(const Handle<SceneObject>& parent, const char* name,
                                      Rect area) {
-        const Handle<RectTransform> box =
-            SceneObject::Create(name, *parent)->AddComponent<RectTransform>();
-        box->SetAnchors(Vector2(0), Vector2(0));
-        box->SetPivot(Vector2(0));
-        box->SetSizeDelta(area.Size());
-        box->SetAnchoredPosition(area.Min());
-        return box;
+        return tactics::Box(*parent, name, area);
     }
     static Handle<Image> Paint(const Handle<RectTransform>& box, const char* color) {
         const Handle<Image> image = box->Owner().AddComponent<Image>();
@@ -46,17 +42,7 @@ protected:
         input.Click(at);
         this->RunFrames(3);
     }
-    void Drag(Vector2 from, Vector2 to, int steps = 4) {
-        input.Push(input::MouseMove{from});
-        input.Push(input::MousePress{MouseButton::Left, true});
-        this->RunFrames(1);
-        for (int i = 1; i <= steps; ++i) {
-            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / steps)});
-            this->RunFrames(1);
-        }
-        input.Push(input::MousePress{MouseButton::Left, false});
-        this->RunFrames(1);
-    }
+    void Drag(Vector2 from, Vector2 to, int steps = 4) { DragMouse(*this, input, from, to, steps); }
 
     Handle<SceneObject> canvas;
     Input& input = Service<Input>();
@@ -87,6 +73,120 @@ TEST_F(Drawn, ChildrenCoverParentsBlendAndAreCutByMasks) {
     EXPECT_THAT(Pixel(8, 48), LooksLike("#4040FF"));
     EXPECT_EQ(RaycastUi({36, 10}).front().sceneObject->Name(), "Back");
     EXPECT_EQ(RaycastUi({50, 50}).front().sceneObject->Name(), "Glass");
+}
+
+TEST_F(Drawn, SlicedImagesKeepTheirBordersAndRadialFillsSweepFromTheirOrigin) {
+    const Ref<Texture> texture = New<Texture>(8, 8);
+    texture->filter = TextureFilter::Point;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            const bool edgeX = x < 2 || x >= 6;
+            const bool edgeY = y < 2 || y >= 6;
+            texture->SetPixel(x, y,
+                              Color::FromHex(edgeX && edgeY   ? "#FF0000"
+                                             : edgeX || edgeY ? "#00FF00"
+                                                              : "#0000FF"));
+        }
+    }
+    const Ref<Sprite> framed = New<Sprite>(texture, Rect{0, 0, 8, 8}, Vector2(0.5f), 100.0f);
+    framed->border = Vector4(2);
+    const Handle<Image> sliced = Paint(Box(canvas, "Sliced", {0, 0, 32, 32}), "#FFFFFF");
+    sliced->sprite = framed;
+    sliced->mode = ImageMode::Sliced;
+    const Handle<Image> fan = Paint(Box(canvas, "Fan", {32, 32, 32, 32}), "#FFFF00");
+    fan->mode = ImageMode::Filled;
+    fan->fillMethod = FillMethod::Radial;
+    fan->fillOrigin = FillOrigin::Top;
+    fan->SetFillAmount(0.25f);
+    RunFrames(1);
+    SaveScreenshot("ui_sliced_and_radial");
+    for (const auto& [x, y, hex] :
+         {std::tuple(0, 0, "#FF0000"), std::tuple(1, 30, "#FF0000"), std::tuple(31, 31, "#FF0000"),
+          std::tuple(16, 0, "#00FF00"), std::tuple(30, 16, "#00FF00"), std::tuple(3, 3, "#0000FF"),
+          std::tuple(28, 28, "#0000FF"), std::tuple(56, 56, "#FFFF00"),
+          std::tuple(40, 56, "#000000"), std::tuple(56, 40, "#000000"),
+          std::tuple(40, 40, "#000000")}) {
+        EXPECT_THAT(Pixel(x, y), LooksLike(hex)) << x << ", " << y;
+    }
+    fan->fillClockwise = false;
+    fan->SetFillAmount(0.5f);
+    RunFrames(1);
+    EXPECT_THAT(Pixel(40, 56), LooksLike("#FFFF00"));
+    EXPECT_THAT(Pixel(40, 40), LooksLike("#FFFF00"));
+    EXPECT_THAT(Pixel(56, 56), LooksLike("#000000"));
+}
+
+TEST_F(Controls, LayoutGroupsPlaceTheirMembersAndFittersTakeWhatTheyAskFor) {
+    const Handle<RectTransform> row = Box(canvas, "Row", {0, 0, 300, 100});
+    const Handle<HorizontalLayoutGroup> line = row->Owner().AddComponent<HorizontalLayoutGroup>();
+    line->padding = Vector4(10, 20, 10, 5);
+    line->spacing = 5;
+    line->childControlWidth = true;
+    std::vector<Handle<RectTransform>> members;
+    for (const float width : {50.0f, 60.0f, 70.0f}) {
+        members.push_back(Box(row->Owner(), "Member", {0, 0, 1, 30}));
+        members.back()->Owner().AddComponent<LayoutElement>()->preferredSize = Vector2(width, -1);
+    }
+    RunFrames(1);
+    EXPECT_EQ(members[0]->BoundsIn(row->Owner()).Min(), Vector2(10, 65));
+    EXPECT_EQ(members[1]->BoundsIn(row->Owner()).Min(), Vector2(65, 65));
+    EXPECT_EQ(members[2]->BoundsIn(row->Owner()).Size(), Vector2(70, 30));
+
+    line->childAlignment = Alignment::BottomRight;
+    members[1]->Owner().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(members[2]->BoundsIn(row->Owner()).Min(), Vector2(220, 20));
+    EXPECT_EQ(members[0]->BoundsIn(row->Owner()).Min(), Vector2(165, 20));
+
+    const Handle<RectTransform> cells = Box(canvas, "Cells", {0, 200, 150, 10});
+    const Handle<GridLayoutGroup> grid = cells->Owner().AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vector2(40);
+    grid->spacing = Vector2(10);
+    cells->Owner().AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    for (int i = 0; i < 5; ++i) {
+        Box(cells->Owner(), "Cell", {0, 0, 1, 1});
+    }
+    RunFrames(1);
+    EXPECT_EQ(cells->Size(), Vector2(150, 90));
+    const Handle<RectTransform> fourth =
+        cells->Owner().Children()[3]->GetComponent<RectTransform>();
+    EXPECT_EQ(fourth->BoundsIn(cells->Owner()), (Rect{0, 0, 40, 40}));
+
+    const Handle<RectTransform> note = Box(canvas, "Note", {400, 0, 100, 10});
+    const Handle<Text> text = note->Owner().AddComponent<Text>();
+    text->text = "战术战术战术战术战术战术";
+    note->Owner().AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    RunFrames(1);
+    const float lines = note->Size().y;
+    EXPECT_EQ(text->LineCount(), 3);
+    text->text = "战术";
+    RunFrames(1);
+    EXPECT_NEAR(note->Size().y * 3, lines, 1);
+}
+
+TEST_F(Controls, AScalerFitsTheReferenceToTheScreenAndThePointerFollows) {
+    const Handle<CanvasScaler> scaler = canvas->AddComponent<CanvasScaler>();
+    const Handle<RectTransform> root = canvas->GetComponent<RectTransform>();
+    input.Push(input::Resize{2400, 1080});
+    for (const auto& [match, weight, size] :
+         {std::tuple(ScreenMatch::Expand, 0.0f, Vector2(1600, 720)),
+          std::tuple(ScreenMatch::Shrink, 0.0f, Vector2(1280, 576)),
+          std::tuple(ScreenMatch::MatchWidthOrHeight, 1.0f, Vector2(1600, 720)),
+          std::tuple(ScreenMatch::MatchWidthOrHeight, 0.0f, Vector2(1280, 576))}) {
+        scaler->screenMatch = match;
+        scaler->matchWidthOrHeight = weight;
+        RunFrames(1);
+        EXPECT_THAT(root->Size(), IsNear(size)) << static_cast<int>(match) << " " << weight;
+    }
+    scaler->screenMatch = ScreenMatch::Expand;
+    const Handle<RectTransform> box = Box(canvas, "Button", {100, 100, 50, 50});
+    Paint(box, "#FFFFFF");
+    int clicks = 0;
+    box->Owner().AddComponent<Button>()->onClick->AddListener([&] { ++clicks; });
+    Click({140, 140});
+    EXPECT_EQ(clicks, 0);
+    Click({220, 220});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Controls, TogglesInAGroupKeepOneOn) {

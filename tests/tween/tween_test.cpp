@@ -1,3 +1,7 @@
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tweens.h"
@@ -139,6 +143,58 @@ TEST_F(Tweens, PathsKeepAnEvenSpeedAndTurnsTakeTheShortWay) {
     EXPECT_THAT(object->Position(), IsNear(Vector3(3, 5, 0)));
     RunSeconds(0.5);
     EXPECT_EQ(object->Position(), Vector3(5, 3, 0));
+}
+
+TEST_F(Tweens, NoLengthSpeedOrVibratoPutsANotANumberIntoAPlacement) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, std::function<void(SceneObject&, float)>> starts[] = {
+        {"move", [](SceneObject& o, float s) { TweenLocalMove(o, Vector3(1, 2, 3), s); }},
+        {"yoyo scale",
+         [](SceneObject& o, float s) {
+             TweenScale(o, Vector3(2), s).SetLoops(3, LoopKind::Yoyo).SetEase(Ease::OutElastic);
+         }},
+        {"incremental turn",
+         [](SceneObject& o, float s) {
+             TweenLocalRotate(o, Vector3(0, 90, 0), s).SetLoops(4, LoopKind::Incremental);
+         }},
+        {"path of one point",
+         [](SceneObject& o, float s) { TweenPath(o, {Vector3(1)}, s, PathShape::CatmullRom); }},
+        {"path back and forth",
+         [](SceneObject& o, float s) {
+             TweenLocalPath(o, {Vector3(1), Vector3(1), Vector3(0)}, s, PathShape::Linear);
+         }},
+        {"shake without swings",
+         [](SceneObject& o, float s) {
+             TweenShakePosition(o, s, {.strength = Vector3(1), .vibrato = 0});
+         }},
+        {"turning shake",
+         [](SceneObject& o, float s) { TweenShakeRotation(o, s, {.strength = Vector3(30)}); }},
+        {"sequence", [](SceneObject& o, float s) {
+             TweenSequence()
+                 .Append(TweenLocalMove(o, Vector3(1), s))
+                 .AppendInterval(s)
+                 .Join(TweenScale(o, Vector3(3), s))
+                 .Start(o);
+         }}};
+    for (const auto& [name, start] : starts) {
+        for (const float seconds : {0.0f, -1.0f, kNan, kInfinity}) {
+            SCOPED_TRACE(fmt::format("{} over {}", name, seconds));
+            const Handle<SceneObject> moved = SceneObject::Create("Moved");
+            start(*moved, seconds);
+            for (int frame = 0; frame < 3; ++frame) {
+                RunFrames(1, frame == 1 ? 0.0 : 0.25);
+                const std::array<Vector3, 3> placement{
+                    moved->LocalPosition(), moved->LocalEulerAngles(), moved->LocalScale()};
+                for (const Vector3& value : placement) {
+                    EXPECT_TRUE(std::isfinite(value.x) && std::isfinite(value.y) &&
+                                std::isfinite(value.z))
+                        << value.x << " " << value.y << " " << value.z;
+                }
+            }
+            moved->DestroyNow();
+        }
+    }
 }
 
 TEST_F(Tweens, AShakeStaysWithinItsStrengthAndReturns) {

@@ -105,6 +105,15 @@ TEST_F(ListViews, KeepChangedSizesUntilTheCountChanges) {
     EXPECT_EQ(TopOf("Entry2"), -70);
     EXPECT_EQ(HeightOf("Entry2"), 50);
     EXPECT_THAT(LuaError("holder:ChangeSize(12, 10)"), HasSubstr("outside the list"));
+
+    // The entry that grows is the item's, not the one at that place among those shown.
+    Lua("holder:SetLuaTable(Entries(20))");
+    Drag({200, 150}, {200, 250}, 8);
+    EXPECT_EQ(Shown(*content).substr(0, 6), "Entry2");
+    Lua("holder:ChangeSize(3, 80)");
+    EXPECT_EQ(HeightOf("Entry3"), 80);
+    EXPECT_EQ(HeightOf("Entry5"), 50);
+    EXPECT_EQ(TopOf("Entry4") - TopOf("Entry3"), -80);
 }
 
 TEST_F(ListViews, SetSizesBeforeTheyStartAsTheyWouldOnStart) {
@@ -129,6 +138,16 @@ TEST_F(ListViews, SurviveEntriesThatChangeTheListOrDestroyIt) {
            holder:SetLuaTable(Entries(50)))");
     RunFrames(2);
     EXPECT_FALSE(scroll);
+}
+
+TEST_F(ListViews, SurviveAHolderThatGoesWhileItsEntriesFill) {
+    SetGlobal("DropHolder", std::function<void()>([this] { holder->DestroyNow(); }));
+    Lua(R"(OnIndex = function(index) if index == 2 then DropHolder() end end
+           holder:SetLuaTable(Entries(100)))");
+    RunFrames(2);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(scroll->ShownCount(), 0);
+    EXPECT_EQ(Shown(*content), "");
 }
 
 TEST_F(ListViews, LayTheirGridsCellsSideBySide) {

@@ -100,6 +100,45 @@ TEST_F(LoopLists, GlideOntoACellBoundaryAsTheyComeToRest) {
     EXPECT_NEAR(positions[1] - positions[0], 8, 1e-3);
 }
 
+TEST_F(LoopLists, SpringBackAtTheirStartAndGlideOnWhenFlung) {
+    Make(true);
+    list->inertia = true;
+    Lua("list.totalCount = 100; list:RefillCells(0)");
+    RunFrames(1);
+    // Pulled down past the first cell it follows less and less, and comes back once let go.
+    input.Push(input::MouseMove{{250, 150}});
+    input.Push(input::MousePress{MouseButton::Left, true});
+    RunFrames(1);
+    for (float y = 140; y >= 50; y -= 10) {
+        input.Push(input::MouseMove{{250, y}});
+        RunFrames(1);
+    }
+    EXPECT_LT(list->ScrolledOffset(), -20);
+    EXPECT_GT(list->ScrolledOffset(), -100);
+    input.Push(input::MousePress{MouseButton::Left, false});
+    RunSeconds(2);
+    EXPECT_NEAR(list->ScrolledOffset(), 0, 0.5);
+
+    // Flung upwards, it goes on after the pointer has left, and recycles as it goes.
+    input.Push(input::MouseMove{{250, 110}});
+    input.Push(input::MousePress{MouseButton::Left, true});
+    RunFrames(1);
+    for (float y = 130; y <= 290; y += 20) {
+        input.Push(input::MouseMove{{250, y}});
+        RunFrames(1);
+    }
+    input.Push(input::MousePress{MouseButton::Left, false});
+    RunFrames(1);
+    const double released = list->ScrolledOffset();
+    RunSeconds(5);
+    EXPECT_GT(list->ScrolledOffset(), released + 300);
+    EXPECT_EQ(list->velocity.y, 0);
+    EXPECT_LE(list->MadeCellCount(), 4);
+    const int first = list->FirstShownItem();
+    EXPECT_EQ(Shown(*list->content).substr(0, std::to_string(first + 1).size()),
+              std::to_string(first + 1));
+}
+
 TEST_F(LoopLists, SurviveCellEventsThatChangeTheCountOrDestroyTheList) {
     Make(true);
     Lua(R"(list:SetLuaCellEvent(function(cell, index)

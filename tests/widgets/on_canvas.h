@@ -8,6 +8,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/masks.h"
 #include "support/game_test.h"
+#include "support/ui_boxes.h"
 
 namespace tactics {
 
@@ -37,33 +38,15 @@ protected:
             end)");
     }
 
-    /// A rectangle at those pixels of its parent, from its bottom left.
     static Handle<RectTransform> Box(const Handle<SceneObject>& parent, const char* name,
                                      Rect area) {
-        const Handle<RectTransform> box =
-            SceneObject::Create(name, *parent)->AddComponent<RectTransform>();
-        box->SetAnchors(Vector2(0), Vector2(0));
-        box->SetPivot(Vector2(0));
-        box->SetSizeDelta(area.Size());
-        box->SetAnchoredPosition(area.Min());
-        return box;
+        return tactics::Box(*parent, name, area);
     }
     static Handle<Image> Paint(const Handle<RectTransform>& box) {
         return box->Owner().AddComponent<Image>();
     }
 
-    /// Presses, moves in `steps` frames and lets go.
-    void Drag(Vector2 from, Vector2 to, int steps = 4) {
-        input.Push(input::MouseMove{from});
-        input.Push(input::MousePress{MouseButton::Left, true});
-        RunFrames(1);
-        for (int i = 1; i <= steps; ++i) {
-            input.Push(input::MouseMove{Lerp(from, to, static_cast<float>(i) / steps)});
-            RunFrames(1);
-        }
-        input.Push(input::MousePress{MouseButton::Left, false});
-        RunFrames(1);
-    }
+    void Drag(Vector2 from, Vector2 to, int steps = 4) { DragMouse(*this, input, from, to, steps); }
 
     /// A masked view of `area` with a content, and scroll view T on it, scrolling one way.
     template <class T>

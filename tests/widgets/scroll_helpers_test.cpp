@@ -49,6 +49,33 @@ TEST_F(ScrollHelpers, SnapAPagedListToTheNearestPageAfterADrag) {
     }
 }
 
+TEST_F(ScrollHelpers, ScaleAContentBetweenTwoFingersWithinItsLimits) {
+    const Handle<RectTransform> view = Box(canvas, "View", {100, 100, 400, 400});
+    const Handle<ScrollRectScale> scroll = view->Owner().AddComponent<ScrollRectScale>();
+    scroll->inertia = false;
+    scroll->movementType = MovementType::Unrestricted;
+    scroll->content = Box(view->Owner(), "Content", {0, 0, 400, 400});
+    RunFrames(1);
+    const auto fingers = [&](float left, float right) {
+        input.Push(input::Finger{0, {left, 300}, true});
+        input.Push(input::Finger{1, {right, 300}, true});
+        RunFrames(1);
+    };
+    // Each spread of 180 more adds half: 180 / (0.9 × 400).
+    fingers(300, 400);
+    fingers(299, 579);
+    EXPECT_FLOAT_EQ(scroll->CurScale, 1.5f);
+    EXPECT_FLOAT_EQ(scroll->content->Owner().LocalScale().x, 1.5f);
+    fingers(298, 758);
+    EXPECT_FLOAT_EQ(scroll->CurScale, 1.5f);
+    fingers(297, 397);  // back by 360: 0.5, which is not within the limits either
+    EXPECT_FLOAT_EQ(scroll->CurScale, 1.5f);
+    // Scaled by 1.5, it may stray by 100 each way.
+    scroll->content->Owner().SetPosition({400, -300, 0});
+    RunFrames(1);
+    EXPECT_THAT(scroll->content->Owner().Position(), IsNear(Vector3(100, -100, 0)));
+}
+
 TEST_F(ScrollHelpers, TellLuaOfEachNewIndexScrolledTo) {
     Lua(R"(content = Engine.SceneObject("Content")
            listener = content:AddComponent(Game.UIScrollBarListener)

@@ -76,6 +76,9 @@ public:
 
     /// Runs at once despite its name: tells the stage which views to put back later.
     void IeRecovery(float delaySeconds, Handle<Unit> mainTarget, Units secondaryTargets);
+    /// Shows the attack effects of a normal attack on its main target and then on each secondary
+    /// one, the flying ones taking `_realSpeed` seconds. Nothing in a scene without turn effects.
+    void AddNorAtkEffect(Handle<Unit> tempAtkRole, float _realSpeed);
     /// Brings an attacker back to its place, and then plays the turn's stun effects.
     Routine IeAtkBack(Handle<Unit> unit);
     /// StartShakes in the scripts' form; the first and last arguments have no effect.

@@ -22,6 +22,31 @@ void CKQBattleLoop::IeRecovery(float delaySeconds, Handle<Unit> mainTarget,
     }
 }
 
+void CKQBattleLoop::AddNorAtkEffect(Handle<Unit> tempAtkRole, float _realSpeed) {
+    const Handle<TurnEffects> effects = TurnEffects::Current;
+    if (!effects) {
+        return;
+    }
+    const Unit& attacker = *tempAtkRole;
+    effects->ClearThisTurn_Normal();
+    const EffectChains chains = attacker.m_List_AtkEffectId.OrEmpty().Copy();
+    if (attacker.m_SleRole) {
+        for (const EffectChainList& chain : chains) {
+            effects->AddThisTurn_NolAtk(0, false, attacker.m_GameID, attacker.m_SleRole->m_GameID,
+                                        true, chain, 0, 0, _realSpeed);
+        }
+    }
+    for (const Handle<Unit>& target : attacker.m_SleSecondary.OrEmpty().Copy()) {
+        for (const EffectChainList& chain : chains) {
+            if (target) {
+                effects->AddThisTurn_NolAtk(0, false, attacker.m_GameID, target->m_GameID, false,
+                                            chain, 0, 0, _realSpeed);
+            }
+        }
+    }
+    effects->PlayThisTurn_Normal();
+}
+
 Routine CKQBattleLoop::IeAtkBack(Handle<Unit> unit) {
     const float seconds = unit->MyAni->AtkBackTime();
     unit->MyAni->AtkBack();

@@ -51,6 +51,7 @@ void DescribeBattleLoop(Registry& registry) {
         .Method("RemoveRole", &CKQBattleLoop::RemoveRole)
         .Method("Fuc_DeadRoleId", &CKQBattleLoop::Fuc_DeadRoleId)
         .Method("IeRecovery", &CKQBattleLoop::IeRecovery)
+        .Method("AddNorAtkEffect", &CKQBattleLoop::AddNorAtkEffect)
         .Method("IeAtkBack", &CKQBattleLoop::IeAtkBack)
         .Method("StartIeSHowShake_C", &CKQBattleLoop::StartIeSHowShake_C);
 }

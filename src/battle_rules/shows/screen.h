@@ -79,6 +79,15 @@ public:
     virtual void PlayThisTurn() = 0;
     virtual void ClearThisTurn() = 0;
     virtual void PlayThisTurnEffectS_Vertigo() = 0;
+
+    // The normal attack's own list. A flight time above 0 replaces that of the flying effects.
+    virtual List<Handle<EffectInstance>> AddThisTurn_NolAtk(float delay, bool prefixIsComma,
+                                                            int attackerId, int targetId,
+                                                            bool isMainTarget,
+                                                            EffectChainList chain, int nextIndex,
+                                                            int lastId, float flySeconds) = 0;
+    virtual void PlayThisTurn_Normal() = 0;
+    virtual void ClearThisTurn_Normal() = 0;
 };
 
 /// The player of the EX cut-in movies (CEffectVideo).

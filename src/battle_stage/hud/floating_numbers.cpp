@@ -152,22 +152,25 @@ void CRoleUI::AddHpDown(int _Dmg, AtkNumberType _Skilltype, int _Crit, bool _thi
 }
 
 void CRoleUI::UpData_HpMove() {
+    // Scripts may have set either list to none; then it holds nothing.
     const float step = Time::Delta();
-    for (int i = 0; i < List_Delay.Count(); ++i) {
-        const Ref<HpMove_delay> pending = List_Delay.At(i);
+    const List<Ref<HpMove_delay>> delayed = List_Delay.OrEmpty();
+    for (int i = 0; i < delayed.Count(); ++i) {
+        const Ref<HpMove_delay> pending = delayed.At(i);
         pending->_dealy -= step;
         if (pending->_dealy < 0) {
-            List_Delay.RemoveAt(i);
+            delayed.RemoveAt(i);
             AddHpDown(pending->_Dmg, pending->_Skilltype, pending->_Crit, pending->_thisisleft,
                       pending->IsGray, pending->_blockedDamage);
             break;
         }
     }
-    for (int i = 0; i < List_Hp_Up.Count(); ++i) {
-        const Ref<HpMove> shown = List_Hp_Up.At(i);
+    const List<Ref<HpMove>> shownNumbers = List_Hp_Up.OrEmpty();
+    for (int i = 0; i < shownNumbers.Count(); ++i) {
+        const Ref<HpMove> shown = shownNumbers.At(i);
         shown->LifeTime -= step;
         if (shown->LifeTime < 0) {
-            List_Hp_Up.RemoveAt(i);
+            shownNumbers.RemoveAt(i);
             if (shown->MyGo) {
                 shown->MyGo->Destroy();
             }

@@ -1,6 +1,8 @@
 #include "platform/assets/asset.h"
 
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "platform/assets/content_reader.h"
 
@@ -12,10 +14,30 @@ std::deque<AssetType>& AssetTypes() {
     return types;
 }
 
+std::vector<std::pair<const ClassInfo*, AssetStandIn>>& StandIns() {
+    static std::vector<std::pair<const ClassInfo*, AssetStandIn>> standIns;
+    return standIns;
+}
+
 }  // namespace
 
 void AddAssetType(std::string_view extension, const ClassInfo& type, AssetLoader loader) {
     AssetTypes().push_back({std::string(extension), &type, loader});
+}
+
+void SetAssetStandIn(const ClassInfo& type, AssetStandIn make) {
+    StandIns().emplace_back(&type, make);
+}
+
+Ref<Asset> MakeAssetStandIn(const ClassInfo& type, std::string_view name) {
+    for (const auto& [standInType, make] : StandIns()) {
+        if (standInType == &type) {
+            Ref<Asset> standIn = make();
+            standIn->name = name;
+            return standIn;
+        }
+    }
+    return nullptr;
 }
 
 const AssetType* FindAssetType(std::string_view extension, const ClassInfo& wanted) {

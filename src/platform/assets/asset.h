@@ -47,6 +47,14 @@ struct AssetType {
     AssetLoader loader;
 };
 
+/// Makes what a reference in content to a missing or broken asset of exactly that type gets in
+/// place of none, where none would still show something: an image without a sprite is a plain
+/// box, a text without a font takes the default one. The stand-in shows nothing.
+using AssetStandIn = Ref<Asset> (*)();
+void SetAssetStandIn(const ClassInfo& type, AssetStandIn make);
+/// None for a type without one.
+Ref<Asset> MakeAssetStandIn(const ClassInfo& type, std::string_view name);
+
 /// Null when no such file can be a `wanted`.
 const AssetType* FindAssetType(std::string_view extension, const ClassInfo& wanted);
 

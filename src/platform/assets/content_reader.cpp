@@ -3,6 +3,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/assets/package.h"
 #include "platform/assets/template.h"
+#include "platform/core/file.h"
 #include "platform/core/log.h"
 
 namespace tactics {
@@ -23,6 +24,9 @@ AnyRef ContentReader::FindRecord(const Json& reference, const ClassInfo& type) {
         }
     }
     Warn(reference, fmt::format("there is no {} \"{}\"", type.name, reference.Text()));
+    if (Ref<Asset> standIn = MakeAssetStandIn(type, WithoutExtension(FileName(reference.Text())))) {
+        return std::move(standIn);
+    }
     return {};
 }
 

@@ -9,6 +9,12 @@
 namespace tactics {
 namespace {
 
+Ref<Texture> ClearPixel() {
+    const Ref<Texture> texture = New<Texture>(1, 1);
+    texture->SetPixel(0, 0, kClear);
+    return texture;
+}
+
 void DescribeTextures(Registry& registry) {
     registry.Enum<TextureFormat>("TextureFormat", {{"Rgba", TextureFormat::Rgba},
                                                    {"Rgb", TextureFormat::Rgb},
@@ -49,6 +55,10 @@ void DescribeTextures(Registry& registry) {
         AddAssetType(extension, ClassOf<Texture>(), &Texture::Load);
         AddAssetType(extension, ClassOf<Sprite>(), &Sprite::Load);
     }
+    // A picture that could not be had is one clear pixel, so that it shows nothing where none
+    // would show a plain box.
+    SetAssetStandIn(ClassOf<Texture>(), []() -> Ref<Asset> { return ClearPixel(); });
+    SetAssetStandIn(ClassOf<Sprite>(), []() -> Ref<Asset> { return New<Sprite>(ClearPixel()); });
 }
 
 void DescribeMaterials(Registry& registry) {

@@ -5,6 +5,9 @@
 namespace tactics {
 
 void CellIndexSource::ProvideData(Handle<RectTransform> cell, int index) {
+    if (firstName.empty()) {
+        firstName = cell->Owner().Name();
+    }
     cell->Owner().SetName(std::to_string(index + 1));
     if (LuaEventCell) {
         const auto event = LuaEventCell;

@@ -11,7 +11,7 @@ namespace tactics {
 /// function gets the cell and that index.
 class CellIndexSource : public CellDataSource {
 public:
-    /// Kept for the scripts; nothing reads it.
+    /// The name of the first cell it filled, as it was before; kept, nothing reads it.
     std::string firstName;
     std::function<void(Handle<RectTransform>, int)> LuaEventCell;
 

@@ -114,13 +114,13 @@ void ScrollRectScale::OnStep() {
     if (!content) {
         return;
     }
-    // The scaled content keeps covering the viewport.
+    // The scaled content keeps covering the viewport; one smaller than the view stays centred.
     const Vector2 contentSize = content->Size();
     const Vector2 viewSize = View().Size();
     Vector3 position = content->Owner().Position();
     const Vector3 before = position;
     for (int axis : {kHorizontal, kVertical}) {
-        const float h = contentSize[axis] * CurScale * 0.5f - viewSize[axis] * 0.5f;
+        const float h = std::max(0.0f, contentSize[axis] * CurScale * 0.5f - viewSize[axis] * 0.5f);
         if (position[axis] > h) {
             position[axis] = h;
         } else if (position[axis] < -h) {

@@ -45,9 +45,12 @@ LuaTable UITemplate::LuaTemplate() {
         throw Error("the template \"{}\" needs the Lua host", Name);
     }
     const std::vector<LuaValue> results = lua->DoString(ModuleChunk(Name), "chunk");
-    if (!results.empty() && results[0] &&
-        lua->Globals().Get<LuaFunction>("type").Call<std::string>(results[0]) == "table") {
-        _LuaTemplate = results[0].As<LuaTable>();
+    if (!results.empty() && results[0]) {
+        try {
+            _LuaTemplate = results[0].As<LuaTable>();
+        } catch (const Error&) {
+            // Not a table: nothing is kept, and the next use runs the chunk again.
+        }
     }
     return _LuaTemplate;
 }

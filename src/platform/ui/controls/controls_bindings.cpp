@@ -91,7 +91,14 @@ void DescribeScrollViews(Registry& registry) {
         .Property("scrolledOffset", &RecyclingScroll::ScrolledOffset)
         .Property("shownCount", &RecyclingScroll::ShownCount)
         .Property("firstShownItem", &RecyclingScroll::FirstShownItem)
-        .Method("Relayout", &RecyclingScroll::Relayout);
+        .Property("axis", &RecyclingScroll::Axis)
+        .Method("RefillFrom", &RecyclingScroll::RefillFrom, 0.0f)
+        .Method("RefillToEnd", &RecyclingScroll::RefillToEnd)
+        .Method("Relayout", &RecyclingScroll::Relayout)
+        .Method("RefillShown", &RecyclingScroll::RefillShown)
+        .Method("ClearShown", &RecyclingScroll::ClearShown)
+        .Method("GlideTo", &RecyclingScroll::GlideTo, std::function<void(float)>())
+        .Method("OffsetOfItem", &RecyclingScroll::OffsetOfItem, 0.0f, 0.0f);
     registry.Record<CellDataSource>("CellDataSource");
     registry.Component<RecyclingList, RecyclingScroll>("RecyclingList")
         .Field("templateCell", &RecyclingList::templateCell)
@@ -110,11 +117,16 @@ void DescribeScrollViews(Registry& registry) {
         .Field("cellTemplate", &GridViewSettings::cellTemplate);
     registry.Record<ViewHolder>("ViewHolder")
         .Property("root", [](const ViewHolder& self) { return self.root; })
-        .Property("ItemIndex", &ViewHolder::ItemIndex);
+        .Property("ItemIndex", &ViewHolder::ItemIndex)
+        .Method("Init", [](ViewHolder& self, Handle<RectTransform> templateRect,
+                           Handle<RectTransform> parent,
+                           int index) { self.Init(*templateRect, *parent, index); });
     registry.Record<ListAdapter>("ListAdapter")
         .Property("IsInitialized", &ListAdapter::IsInitialized)
         .Property("ItemsCount", &ListAdapter::GetItemsCount)
         .Property("VisibleItemsCount", &ListAdapter::VisibleItemsCount)
+        .Property("BaseSettings", &ListAdapter::BaseSettings)
+        .Method("Init", &ListAdapter::Init)
         .Method("ChangeItemsCount", &ListAdapter::ChangeItemsCount)
         .Method("Refresh", &ListAdapter::Refresh)
         .Method(
@@ -124,6 +136,10 @@ void DescribeScrollViews(Registry& registry) {
             },
             0.0f, 0.0f)
         .Method("GetItemViewsHolder", &ListAdapter::GetItemViewsHolder)
+        .Method("RequestChangeItemSizeAndUpdateLayout",
+                [](ListAdapter& self, Ref<ViewHolder> holder, float size) {
+                    self.RequestChangeItemSizeAndUpdateLayout(*holder, size);
+                })
         .Method("Dispose", &ListAdapter::Dispose);
     registry.Record<GridAdapter, ListAdapter>("GridAdapter");
 }

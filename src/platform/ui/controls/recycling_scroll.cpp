@@ -51,6 +51,7 @@ void RecyclingScroll::SetSource(CellSource* source) {
     if (source_) {
         ReturnAll();
     }
+    ++round_;
     source_ = source;
     firstLine_ = 0;
     endLine_ = 0;
@@ -153,7 +154,7 @@ void RecyclingScroll::Ask(Request request) {
     }
     isBusy_ = true;
     // A fill that asks again starts the pass over; one that always does waits for the next frame.
-    for (int round = 0; pending_ && round < 16; ++round) {
+    for (int pass = 0; pending_ && pass < 16; ++pass) {
         const Request next = *std::exchange(pending_, std::nullopt);
         Apply(next);
         if (IsDestroyed()) {
@@ -172,14 +173,16 @@ bool RecyclingScroll::Apply(const Request& request) {
     switch (request.kind) {
         case Request::Trim:
             return FillAndTrim();
-        case Request::Refresh:
+        case Request::Refresh: {
+            const uint64_t round = round_;
             for (size_t i = 0; i < cells_.size(); ++i) {
                 source_->FillCell(*cells_[i]);
-                if (Interrupted()) {
+                if (Interrupted(round)) {
                     return false;
                 }
             }
             return true;
+        }
         case Request::Clear:
             ReturnAll();
             firstLine_ = endLine_ = 0;
@@ -280,18 +283,27 @@ bool RecyclingScroll::AddLine(bool atStart) {
         ++endLine_;
     }
     const size_t firstNew = atStart ? 0 : cells_.size();
+    const uint64_t round = round_;
     for (int i = 0; i < items; ++i) {
-        Cell& cell = source_->TakeCell(first + i, *content);
+        CellSource* giver = source_;
+        Cell& cell = giver->TakeCell(first + i, *content);
+        if (round != round_ || IsDestroyed()) {
+            // The cell came for a run that is gone.
+            if (!IsDestroyed()) {
+                giver->ReturnCell(cell);
+            }
+            return false;
+        }
         cell.itemIndex = first + i;
         cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(firstNew + i), &cell);
-        if (Interrupted()) {
+        if (pending_) {
             return false;
         }
     }
     PlaceCells();
     for (int i = 0; i < items; ++i) {
         source_->FillCell(*cells_[firstNew + i]);
-        if (Interrupted()) {
+        if (Interrupted(round)) {
             return false;
         }
     }
@@ -322,6 +334,7 @@ void RecyclingScroll::RemoveLine(bool atStart) {
 }
 
 void RecyclingScroll::ReturnAll() {
+    ++round_;
     std::deque<Cell*> shown;
     shown.swap(cells_);
     lineSizes_.clear();

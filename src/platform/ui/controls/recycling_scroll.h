@@ -117,7 +117,10 @@ private:
     void RemoveLine(bool atStart);
     void ReturnAll();
     void PlaceCells();
-    bool Interrupted() const { return IsDestroyed() || pending_.has_value(); }
+    /// Whether a fill since `round` began has asked for a new pass, emptied or ended the view.
+    bool Interrupted(uint64_t round) const {
+        return IsDestroyed() || pending_.has_value() || round != round_;
+    }
     void StepGlide();
 
     CellSource* source_ = nullptr;
@@ -125,7 +128,8 @@ private:
     std::deque<float> lineSizes_;
     int firstLine_ = 0;
     int endLine_ = 0;
-    float extent_ = 0;  // of the shown lines, with the spacing between them
+    float extent_ = 0;    // of the shown lines, with the spacing between them
+    uint64_t round_ = 0;  // grows whenever the shown cells are all given back
     bool isBusy_ = false;
     std::optional<Request> pending_;
     std::optional<Glide> glide_;

@@ -41,6 +41,7 @@ void DescribeTexts(Registry& registry) {
     for (const char* extension : {".ttf", ".otf", ".ttc"}) {
         AddAssetType(extension, ClassOf<Font>(), &Font::Load);
     }
+    SetAssetStandIn(ClassOf<Font>(), &Font::StandIn);
     registry.Component<Text, Graphic>("Text")
         .Field(
             "text", [](Text& self) { return OptionalText(self.text); },

@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kMaxBitmapSide = 1024;
 
+uint32_t NextId() {
+    static uint32_t lastId = 0;
+    return ++lastId;
+}
+
 struct DefaultFont {
     DefaultFont() : font(LoadResource<Font>("Fonts/Default")) {
         try {
@@ -49,9 +54,7 @@ struct Font::Face {
     hb_buffer_t* buffer = hb_buffer_create();
 };
 
-Font::Font(Bytes bytes) : face_(std::make_unique<Face>()) {
-    static uint32_t lastId = 0;
-    id_ = ++lastId;
+Font::Font(Bytes bytes) : face_(std::make_unique<Face>()), id_(NextId()) {
     Face& face = *face_;
     face.bytes = std::move(bytes);
     const auto* data = reinterpret_cast<const FT_Byte*>(face.bytes.data());
@@ -68,7 +71,13 @@ Font::Font(Bytes bytes) : face_(std::make_unique<Face>()) {
     hb_blob_destroy(blob);
 }
 
+Font::Font() : id_(NextId()) {}
+
 Font::~Font() = default;
+
+Ref<Asset> Font::StandIn() {
+    return Ref<Font>(std::shared_ptr<Font>(new Font()));
+}
 
 Ref<Asset> Font::Load(const AssetFile& file) {
     return New<Font>(file.bytes);
@@ -79,18 +88,21 @@ const Ref<Font>& Font::Default() {
 }
 
 float Font::Ascent() const {
-    return face_->Ems(face_->outlines->ascender);
+    return face_ ? face_->Ems(face_->outlines->ascender) : 0;
 }
 
 float Font::Descent() const {
-    return -face_->Ems(face_->outlines->descender);
+    return face_ ? -face_->Ems(face_->outlines->descender) : 0;
 }
 
 bool Font::Has(char32_t character) const {
-    return FT_Get_Char_Index(face_->outlines, character) != 0;
+    return face_ && FT_Get_Char_Index(face_->outlines, character) != 0;
 }
 
 std::vector<Font::ShapedGlyph> Font::Shape(std::span<const uint32_t> characters) const {
+    if (!face_) {
+        return {};
+    }
     hb_buffer_t* buffer = face_->buffer;
     const int length = static_cast<int>(characters.size());
     hb_buffer_clear_contents(buffer);
@@ -114,6 +126,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::span<const uint32_t> characters)
 }
 
 Font::Bitmap Font::Rasterize(uint32_t glyph, int pixelSize, bool isBold) const {
+    if (!face_) {
+        return {};
+    }
     FT_Face outlines = face_->outlines;
     if (FT_Set_Pixel_Sizes(outlines, 0, pixelSize) != 0 ||
         FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {

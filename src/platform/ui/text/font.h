@@ -34,6 +34,9 @@ public:
     /// The package's resource "Fonts/Default", or else the system's font. None, with an error in
     /// the log, when there is neither.
     static const Ref<Font>& Default();
+    /// Has no glyphs: what a text gets whose font is missing or broken, so that it shows nothing.
+    static Ref<Asset> StandIn();
+    bool IsStandIn() const { return !face_; }
 
     /// Never reused.
     uint32_t Id() const { return id_; }
@@ -49,6 +52,8 @@ public:
 
 private:
     struct Face;
+
+    Font();
 
     std::unique_ptr<Face> face_;
     uint32_t id_;

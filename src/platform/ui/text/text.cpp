@@ -23,8 +23,9 @@ void Text::Reshape() {
         shaped_ = static_cast<TextContent&>(*this);
         ++Service<UiSystem>().counts.shapedTexts;
         const auto size = static_cast<float>(std::max(fontSize, 1));
-        layout_.Shape(ReadLetters(text, {size, bold, italic}, richText),
-                      font ? font : Font::Default(), size);
+        // A font that could not be had shows nothing, where none shows the default one.
+        const Ref<Font> shown = !font ? Font::Default() : font->IsStandIn() ? nullptr : font;
+        layout_.Shape(ReadLetters(text, {size, bold, italic}, richText), shown, size);
     }
     if (Update<TextFlowSettings>(seenFlow_, *this) || isNew) {
         lines_.clear();

@@ -18,7 +18,7 @@ function Gallery.Open(done)
         component(form, "ScoreSource", Engine.Text).text = "12345.67"
         component(form, "BarCount", Game.SlideTween):Play(20, 80, 0, 100, 2)
         component(form, "Countdown", Game.TextCd):SetRemain(3725, Game.TextCd.EMode.Per)
-        component(form, "Remain", Game.TextRemainTime):SetRemainingTime("2099-01-01", 1)
+        component(form, "Remain", Game.TextRemainTime):SetRemainingTime("2031-01-01", 1)
         local notice = component(form, "Notice", Game.NoticeMove)
         local message = component(form, "Notice/Mask/Message", Engine.Text)
         local notices = {"公告 The gallery is open", "下一条 Next notice"}

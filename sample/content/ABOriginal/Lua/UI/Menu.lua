@@ -1,4 +1,4 @@
--- The sample's menu: a form with a start, a quit and a battle button.
+-- The sample's menu: a form with start, battle, teams, lists and quit buttons.
 
 local Menu = {}
 
@@ -17,6 +17,7 @@ function Menu.Open()
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
+        form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
         form:SetClick("Globe", Menu.Globe)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/reflect/registry.h"
+
+namespace tactics {
+
+/// Describes the whole presentation, by calling the functions below.
+void DescribePresentation(Registry& registry);
+
+void DescribeBattleEffects(Registry& registry);
+
+}  // namespace tactics
