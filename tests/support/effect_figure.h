@@ -36,7 +36,6 @@ public:
     void SetFadeNoTime(bool) override {}
     void EndGrey() override {}
     void SetStroke() override {}
-    Handle<SceneObject> FigureObject() const override { return nullptr; }
     void SetBossUIHid(bool) override {}
     void Recovery(float, int) override {}
 
