@@ -1,12 +1,15 @@
 #include <filesystem>
 
 #include "frame/ui/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/package.h"
 #include "platform/core/file.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "render/stage.h"
 #include "support/project_paths.h"
+#include "widgets/mesh/mesh_helpers.h"
 #include "widgets/screen_effects/camera_effects.h"
 #include "widgets/screen_effects/ui_effects.h"
 
@@ -88,6 +91,29 @@ TEST_F(ScreenEffects, GreyTurnsColourGreyAndLetsGoOfItsMaterial) {
     image->Owner().GetComponent<UIFX_Gray>()->DestroyNow();
     EXPECT_FALSE(image->material);
     EXPECT_EQ(shared->GetFloat("_Alpha"), 0.75f);
+}
+
+TEST_F(ScreenEffects, WhatAnAnimatorKeysReachesTheMaterial) {
+    AddToPackage("Resources/Dim.anim", R"({"loop": false, "curves": [
+        {"component": "UIFX_Gray", "field": "_Alpha", "curve": {"keys": [[0, 0, 0, 0], [1, 1, 0, 0]]}},
+        {"component": "MaterialImage", "field": "Float1",
+         "curve": {"keys": [[0, 0, 0, 0], [1, 4, 0, 0]]}}]})");
+    AddToPackage("Resources/Dim.controller", R"({"layers": [{"name": "Base",
+        "defaultState": "Dim", "states": [{"name": "Dim", "motion": "Dim.anim"}]}]})");
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FF0000");
+    const Handle<UIFX_Gray> grey = image->Owner().AddComponent<UIFX_Gray>();
+    const Handle<MaterialImage> feeder = image->Owner().AddComponent<MaterialImage>();
+    feeder->FloatKey1 = "_Feed";
+    image->Owner().AddComponent<Animator>([](Animator& animator) {
+        animator.runtimeAnimatorController = LoadResource<AnimatorController>("Dim");
+    });
+    RunSeconds(0.5, 0.05);
+    ASSERT_EQ(image->material, grey->EffectMaterial());
+    EXPECT_NEAR(grey->EffectMaterial()->GetFloat("_Alpha"), 0.5f, 0.06f);
+    EXPECT_NEAR(image->material->GetFloat("_Feed"), 2, 0.21f);
+    RunSeconds(1, 0.05);
+    EXPECT_FLOAT_EQ(grey->EffectMaterial()->GetFloat("_Alpha"), 0);
+    EXPECT_FLOAT_EQ(image->material->GetFloat("_Feed"), 4);
 }
 
 TEST_F(ScreenEffects, EffectsMarkTheCornersOfEachQuadAndDoTheirJob) {

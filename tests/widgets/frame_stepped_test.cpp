@@ -15,6 +15,7 @@
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
 #include "widgets/frame_stepped/stepped.h"
+#include "widgets/screen_effects/ui_effects.h"
 
 namespace tactics {
 namespace {
@@ -202,14 +203,11 @@ TEST_F(FrameStepped, SheetCellsFollowTheIntegerPartOfCountAndAStartedRunMoves) {
     EXPECT_THAT(offset(), IsNear(Vector2(0, -1)));
 }
 
-/// Stands for the grey effect of the shader effects when those are not described.
-class GreyStandIn : public Component {};
-
 TEST_F(FrameStepped, GreyingRecordsTheTextColoursAtEachEnable) {
-    if (!FindClass("UIFX_Gray")) {
-        Registry("Game").Component<GreyStandIn>("UIFX_Gray");
-    }
-    const ClassInfo& grey = *FindClass("UIFX_Gray");
+    const ClassInfo* grey_class = FindClass("UIFX_Gray");
+    ASSERT_TRUE(grey_class);
+    EXPECT_EQ(grey_class, &ClassOf<UIFX_Gray>()) << "the shader effect itself";
+    const ClassInfo& grey = *grey_class;
     const Handle<SceneObject> form = Hidden("Form");
     const Handle<SceneObject> icon = SceneObject::Create("Icon", *form);
     const Handle<Text> label = SceneObject::Create("Label", *form)->AddComponent<Text>();

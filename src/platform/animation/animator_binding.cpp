@@ -1,5 +1,6 @@
 #include "platform/animation/animator_binding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -64,6 +65,13 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) {
             LogWarning("\"{}\" cannot be animated: {}", root.Name(), error.what());
         }
     }
+    for (const Target& target : targets_) {
+        auto* component = dynamic_cast<Component*>(target.entity.Get());
+        if (component && std::find(animated_.begin(), animated_.end(),
+                                   Handle<Component>(component)) == animated_.end()) {
+            animated_.emplace_back(component);
+        }
+    }
 }
 
 void ClipBinding::Apply(float seconds, float weight) const {
@@ -97,6 +105,11 @@ void ClipBinding::Apply(float seconds, float weight) const {
                     static_cast<SceneObject*>(subject)->SetActive(value >= 0.5f);
                 }
                 break;
+        }
+    }
+    for (const Handle<Component>& animated : animated_) {
+        if (Component* component = animated.Get()) {
+            component->OnAnimated();
         }
     }
 }

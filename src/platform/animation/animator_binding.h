@@ -17,6 +17,7 @@ public:
 
     /// Sets every keyed field to its value at `seconds` into the clip; with a weight below 1, that
     /// share of the way from what the field holds. A boolean or integer changes at half weight.
+    /// Then each component written to hears of it.
     void Apply(float seconds, float weight = 1) const;
 
 private:
@@ -31,6 +32,7 @@ private:
     };
 
     std::vector<Target> targets_;
+    std::vector<Handle<Component>> animated_;  // each once
 };
 
 /// The events of a clip that fall within (from, to] of a run through it, or [from, to] when the

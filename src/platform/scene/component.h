@@ -45,6 +45,8 @@ public:
     virtual void OnParentChanged() {}
     /// The object gained, lost or reordered a child. Also when inactive or a template.
     virtual void OnChildrenChanged() {}
+    /// An animator has just written some of this component's fields.
+    virtual void OnAnimated() {}
 
     /// Not yet known in the constructor.
     SceneObject& Owner() const { return *owner_; }

@@ -85,6 +85,8 @@ public:
     Array<Color> LastColorList = Array<Color>::OfLength(6);
 
     void OnEnable() override;
+    /// Writes what the animator set.
+    void OnAnimated() override { SetDirty(); }
     void ModifyMesh(Geometry& /*mesh*/) override {}
 
     void SetDirty();

@@ -24,6 +24,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Writes what the animator set.
+    void OnAnimated() override { SetDirty(false); }
     void ModifyMesh(Geometry& mesh) override;
 
     virtual std::string GetShaderName() const = 0;
