@@ -116,6 +116,27 @@ TEST_F(ScreenEffects, WhatAnAnimatorKeysReachesTheMaterial) {
     EXPECT_FLOAT_EQ(image->material->GetFloat("_Feed"), 4);
 }
 
+TEST_F(ScreenEffects, TheDistortionWaveTurnsBackToNoughtPastAFullTurn) {
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FFFFFF");
+    const Handle<UIFX_Distortion> wave = image->Owner().AddComponent<UIFX_Distortion>();
+    wave->_WaveTimeX = 0;
+    wave->AutoPlayWaveX = true;
+    float last = 0;
+    std::vector<int> wraps;
+    for (int frame = 1; frame <= 240; ++frame) {
+        RunFrames(1, 1.0 / 60);
+        EXPECT_LE(wave->_WaveTimeX, 6.28f);
+        if (wave->_WaveTimeX < last) {
+            wraps.push_back(frame);
+        }
+        last = wave->_WaveTimeX;
+    }
+    // 5 a second by 1/60 s: past 6.28 at the 76th step, back to 0, then each 76 steps again.
+    ASSERT_EQ(wraps.size(), 3u);
+    EXPECT_EQ(wraps[1] - wraps[0], 76);
+    EXPECT_EQ(wave->_WaveTimeY, 0.12f) << "the other wave stays";
+}
+
 TEST_F(ScreenEffects, EffectsMarkTheCornersOfEachQuadAndDoTheirJob) {
     const Handle<Image> image = Picture({0, 0, 64, 64}, "#FFFFFF");
     const Handle<UIFX_Clipping> clip = image->Owner().AddComponent<UIFX_Clipping>();
