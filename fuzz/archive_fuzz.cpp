@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string output = jail + "/out";
     fs::create_directories(jail);
     const Ref<Finish> finish = New<Finish>();
-    const bool started = Vexo::ZipWrapper::Instance().UnzipFile(
-        std::string(fuzz::AsText(data, size)), output, std::nullopt, finish);
-    for (int frame = 0; started && !finish->isOver; ++frame) {
+    // The bytes themselves: a text without a zero byte would be taken for the archive's path.
+    Vexo::ZipWrapper::Instance().StartRoutine(Unpack(
+        {"", Bytes(fuzz::AsText(data, size)), output, "", finish, Unpacking::Manner::EntryAFrame}));
+    for (int frame = 0; !finish->isOver; ++frame) {
         if (frame == 100'000) {
             std::abort();
         }
