@@ -1,12 +1,16 @@
--- The sample's menu: a form with start, battle, teams, lists and quit buttons.
+-- The sample's menu: a form with start, battle, teams, lists, widgets and quit buttons.
 
 local Menu = {}
 
 local ui = Game.CMgrUI.Instance
 
+-- Once its cues are there. Music that plays already is left as it is.
+function Menu.PlayMusic()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
+end
+
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
-    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
@@ -19,6 +23,8 @@ function Menu.Open()
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
+        form:SetClick("Widgets", function() require("UI/Gallery").Open() end)
+        form:SetClick("Globe", Menu.Globe)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
@@ -79,6 +85,21 @@ function Menu.Battle()
         -- The scene is let in after this call; the stage is set once it is there.
         Game.CMgrTimer.Instance:AddDelay("ShowStage", 0.1, function()
             require("Battle/Stage").Show()
+        end)
+    end)
+end
+
+-- Goes to the chapter globe, a scene in the same bundle as the stage.
+function Menu.Globe()
+    Menu.form:SetText("Status", "载入中 Loading…")
+    Game.CMgrScene.Instance:LoadABScene("Globe", function(loaded)
+        if not loaded then
+            Menu.form:SetText("Status", "载入失败 Failed")
+            return
+        end
+        Menu.form.sceneObject:SetActive(false)
+        Game.CMgrTimer.Instance:AddDelay("ShowGlobe", 0.1, function()
+            require("Battle/Globe").Show()
         end)
     end)
 end
