@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Try([&] { CreatRoleData::CreatSkillEffect_AddFml(Formula{t[22], t[23]}); });
     Try([] { CreatRoleData::Classification(); });
     CreatRoleData::ClearData();
+    World::Current().RunFrame(1.0 / 30);  // which destroys the unit
     fuzz::ExpectNothingUncaught();
     return 0;
 }
