@@ -1,8 +1,10 @@
 #include "battle_stage/camera/camera_manager.h"
+#include "battle_stage/hud/head_up_display.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "budget.h"
 #include "platform/core/handle.h"
 #include "platform/render/texture.h"
+#include "platform/scene/instantiate.h"
 #include "support/sandbox.h"
 #include "support/stage_scene.h"
 
@@ -13,7 +15,7 @@ constexpr int kRounds = 100;
 
 /// One battle's worth of stage: both grids, units on them, marks, a target line, camera switches
 /// and the outline, and then the teardown.
-void StageRound(Sandbox& sandbox) {
+void StageRound(Sandbox& sandbox, const SceneObject& hud) {
     CKQBattleMgr& stage = *CKQBattleMgr::Instance();
     CMgrCamera& camera = CMgrCamera::Instance();
     CFloor::InitFloorRootNode(StageNodeText(-200), StageNodeText(50));
@@ -21,7 +23,17 @@ void StageRound(Sandbox& sandbox) {
     camera.VirCamerasInit(nullptr);
     for (int id = 1; id <= 6; ++id) {
         const bool isLeft = id <= 3;
-        AddStageView(isLeft, id)->Owner().SetLocalPosition(stage.getPos(isLeft, 6, id % 3 + 1));
+        const Handle<NotedStageView> view = AddStageView(isLeft, id);
+        view->Owner().SetLocalPosition(stage.getPos(isLeft, 6, id % 3 + 1));
+        // Its head-up display, with a hit, a heal, a grey number and a buff on it.
+        const Handle<SceneObject> shown = Instantiate(hud, view->Owner());
+        shown->SetActive(true);
+        CRoleUI& display = *shown->GetComponent<CRoleUI>();
+        display.init(1000, 1000, isLeft);
+        display.SetHpDown(-120, AtkNumberType::NorAtk, 1, 0, 0.5f, 1, false, 30);
+        display.SetHpDown(80, AtkNumberType::AddHp, 0, 0.1f, 0.5f, 1, false, 0);
+        display.SetHpDown(-40, AtkNumberType::Skill, 0, 0, 0.5f, 1, true, 0);
+        display.NewShowSkillIcon(id, "icon", 2, isLeft, "攻击提升");
         const auto place = isLeft ? &CKQBattleMgr::SetPos2 : &CKQBattleMgr::SetPos_Right;
         (stage.*place)(6, id % 3 + 1, id, id % 4 + 1);
     }
@@ -44,9 +56,13 @@ void StageRound(Sandbox& sandbox) {
 BUDGETS(Stage) {
     Sandbox sandbox;
     MakeStageScene(sandbox);
+    AddBattleScreenTemplates(sandbox);
+    const Handle<SceneObject> hud =
+        sandbox.Spawn(R"({"name": "Hud", "active": false, "template": "Battle/UI/RoleUI.prefab",
+                          "components": [{"type": "Canvas", "renderMode": "World"}]})");
     const auto rounds = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            StageRound(sandbox);
+            StageRound(sandbox, *hud);
         }
         sandbox.Lua("collectgarbage() collectgarbage()");
     };
@@ -59,7 +75,7 @@ BUDGETS(Stage) {
            Entity::LiveCount() - objects, 0, "");
     AtMost("render textures gained over them", RenderTexture::LiveCount() - textures, 0, "");
     AtMost("memory gained over them", HeapMegabytes() - megabytes, 0.5, "MB");
-    Report("seconds a round", WallSeconds([&] { StageRound(sandbox); }, 5), "s");
+    Report("seconds a round", WallSeconds([&] { StageRound(sandbox, *hud); }, 5), "s");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ void DescribeBattleStage(Registry& registry) {
     DescribeStage(registry);
     DescribeBattleCamera(registry);
     DescribeCameraUtilities(registry);
+    DescribeHeadUpDisplay(registry);
+    DescribeTurnStrip(registry);
+    DescribeSetupPanel(registry);
 }
 
 }  // namespace tactics

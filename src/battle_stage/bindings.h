@@ -11,5 +11,8 @@ void DescribeStage(Registry& registry);
 void DescribeFloor(Registry& registry);
 void DescribeBattleCamera(Registry& registry);
 void DescribeCameraUtilities(Registry& registry);
+void DescribeHeadUpDisplay(Registry& registry);
+void DescribeTurnStrip(Registry& registry);
+void DescribeSetupPanel(Registry& registry);
 
 }  // namespace tactics

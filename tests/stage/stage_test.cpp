@@ -1,5 +1,5 @@
 #include "battle_stage/floor/floor.h"
-#include "battle_stage/strip/attack_order.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/sound/sound_lane.h"
 #include "platform/scene/scene.h"
 #include "stage/stage_fixture.h"

@@ -1,9 +1,13 @@
 #include "support/stage_scene.h"
 
+#include <filesystem>
+
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/stage/battle_manager.h"
-#include "battle_stage/strip/attack_order.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/sound/sound_manager.h"
+#include "platform/core/file.h"
+#include "support/project_paths.h"
 
 namespace tactics {
 namespace {
@@ -77,6 +81,14 @@ std::string StageNodeText(float x0) {
         }
     }
     return text;
+}
+
+void AddBattleScreenTemplates(Sandbox& sandbox) {
+    const std::string folder = SourcePath("sample/content/ABOriginal/Battle/UI");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        sandbox.AddToPackage("Battle/UI/" + entry.path().filename().string(),
+                             ReadTextFile(entry.path().string()));
+    }
 }
 
 Handle<NotedStageView> AddStageView(bool isLeft, int gameId) {

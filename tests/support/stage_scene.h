@@ -45,6 +45,10 @@ void MakeStageScene(Sandbox& sandbox);
 /// The node text of one side: column c, row r at (x0 + 30 (c - 1), 30 (r - 1), 0).
 std::string StageNodeText(float x0);
 
+/// The sample's battle screen templates (head-up display, turn strip, team panel and their
+/// materials), in the package under "Battle/UI/".
+void AddBattleScreenTemplates(Sandbox& sandbox);
+
 /// A unit view under the left or right unit root, with its attack-order badge.
 Handle<NotedStageView> AddStageView(bool isLeft, int gameId);
 

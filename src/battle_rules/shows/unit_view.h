@@ -44,6 +44,7 @@ public:
     int MoveBefType = 0, MoveAftType = 0;
 
     bool Have_AtkMove = false;  // it leaves its place for this turn's attack
+    bool Dead = false;          // it shows a dead unit, whose display shows HP and shield 0
     float deadPos_x = 0, deadPos_y = 0, deadPos_z = 0;
 
     /// The view's `myHpUi`; none until the view has made it.

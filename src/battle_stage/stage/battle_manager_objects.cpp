@@ -2,7 +2,7 @@
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/stage/battle_manager.h"
-#include "battle_stage/strip/attack_order.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/content/resources.h"
 #include "frame/tools/tools.h"
 #include "platform/assets/package.h"

@@ -1,6 +1,6 @@
 #include "battle_stage/bindings.h"
 #include "battle_stage/stage/battle_manager.h"
-#include "battle_stage/strip/attack_order.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 
 namespace tactics {
 
@@ -20,7 +20,6 @@ void DescribeStage(Registry& registry) {
         .Method("SetStroke", &StageUnitView::SetStroke)
         .Method("EndStroke", &StageUnitView::EndStroke)
         .Method("HitNew", &StageUnitView::HitNew);
-    registry.Component<CUIAtkOrder>("CUIAtkOrder").Field("BgImg", &CUIAtkOrder::BgImg);
     registry.Component<CKQBgSpr>("CKQBgSpr")
         .Field("Light", &CKQBgSpr::Light)
         .Field("List_BG", &CKQBgSpr::List_BG)

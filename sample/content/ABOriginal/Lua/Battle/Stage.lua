@@ -75,6 +75,7 @@ function Stage.Show()
     stage:SetFloorStata(false, 5, 2, 2, 0)
     stage:SetFloorStata(true, 6, 1, 3, 0)
     Mgr.SetFightState(3)
+    require("Battle/Screen").Show(Stage.units)
     Engine.Log("The stage is set")
 end
 

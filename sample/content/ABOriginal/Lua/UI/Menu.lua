@@ -19,6 +19,7 @@ function Menu.Open()
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
+        form:SetClick("Teams", Menu.Teams)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
@@ -40,6 +41,30 @@ function Menu.Start()
         Engine.Log(loaded and "The menu has entered the field" or "The field could not be had")
         Menu.form:SetText("Status", loaded and "已进入战场 Entered the field" or "载入失败 Failed")
         Menu.form:SetText("Title", "第一章 · Chapter One")
+    end)
+end
+
+-- The developers' panel of test teams over the menu. Each of its start buttons stores nothing
+-- more: the teams are in the settings "leftdata" and "rightdata", and every kind of test battle
+-- goes to the sample's one stage.
+function Menu.Teams()
+    Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Battle/UI/TeamSetup.prefab", true, function(go)
+        ui:SetUIRoot(go, true)
+        local panel = go:GetComponent(Game.TestSave)
+        local function start(kind)
+            return function()
+                Engine.Log(string.format("A %s battle of %s against %s", kind,
+                    Engine.Settings.GetString("leftdata", ""),
+                    Engine.Settings.GetString("rightdata", "")))
+                Engine.Destroy(go)
+                Menu.Battle()
+            end
+        end
+        panel:SetFuc_StartPvp(start("PvP"))
+        panel:SetFuc_StartPve(start("PvE"))
+        panel:SetFuc_StartPvb1(start("boss 1"))
+        panel:SetFuc_StartPvb2(start("boss 2"))
+        panel:SetFuc_StartPvb3(start("boss 3"))
     end)
 end
 

@@ -1,0 +1,140 @@
+#include "battle_stage/bindings.h"
+#include "battle_stage/setup_panel/setup_panel.h"
+
+namespace tactics {
+namespace {
+
+void DescribeSlots(Registry& registry) {
+    registry.Record<Test_GzData>("Test_GzData")
+        .Field("Id", &Test_GzData::Id)
+        .Field("Xing", &Test_GzData::Xing)
+        .Field("Lv", &Test_GzData::Lv)
+        .Field("Awake", &Test_GzData::Awake)
+        .Field("SkillLv", &Test_GzData::SkillLv)
+        .Field("Idle", &Test_GzData::Idle)
+        .Field("Tixing", &Test_GzData::Tixing)
+        .Field("IsBoss", &Test_GzData::IsBoss)
+        .Field("FW1_ID", &Test_GzData::FW1_ID)
+        .Field("FW1_zb", &Test_GzData::FW1_zb)
+        .Field("FW1_Skill", &Test_GzData::FW1_Skill)
+        .Field("FW2_ID", &Test_GzData::FW2_ID)
+        .Field("FW2_zb", &Test_GzData::FW2_zb)
+        .Field("FW2_Skill", &Test_GzData::FW2_Skill)
+        .Field("AtkOrder", &Test_GzData::AtkOrder);
+    registry.Component<TestOnCilk>("TestOnCilk")
+        .Field("Isleft", &TestOnCilk::Isleft)
+        .Field("Index", &TestOnCilk::Index)
+        .Field("Id", &TestOnCilk::Id)
+        .Field("Xing", &TestOnCilk::Xing)
+        .Field("Lv", &TestOnCilk::Lv)
+        .Field("Awake", &TestOnCilk::Awake)
+        .Field("SkillLv", &TestOnCilk::SkillLv)
+        .Field("Idle", &TestOnCilk::Idle)
+        .Field("Tixing", &TestOnCilk::Tixing)
+        .Field("IsBoss", &TestOnCilk::IsBoss)
+        .Field("FW1_ID", &TestOnCilk::FW1_ID)
+        .Field("FW1_ZB", &TestOnCilk::FW1_ZB)
+        .Field("FW1_Skill", &TestOnCilk::FW1_Skill)
+        .Field("FW2_ID", &TestOnCilk::FW2_ID)
+        .Field("FW2_ZB", &TestOnCilk::FW2_ZB)
+        .Field("FW2_Skill", &TestOnCilk::FW2_Skill)
+        .Field("AtkOrder", &TestOnCilk::AtkOrder)
+        .Method("OnButtonClick", &TestOnCilk::OnButtonClick);
+    registry.Component<TestRoot_1_18>("TestRoot_1_18")
+        .Field("IeLeft", &TestRoot_1_18::IeLeft)
+        .Field("List_Button", &TestRoot_1_18::List_Button)
+        .Field("List_Button_ID", &TestRoot_1_18::List_Button_ID)
+        .Method("InitBotton", &TestRoot_1_18::InitBotton)
+        .Method("SetId", &TestRoot_1_18::SetId)
+        .Method("OnButtonClick", &TestRoot_1_18::OnButtonClick);
+}
+
+void DescribePanels(Registry& registry) {
+    registry.Component<TestSetAbt>("TestSetAbt")
+        .StaticField("Ind", &TestSetAbt::Ind)
+        .Field("Save", &TestSetAbt::Save)
+        .Field("SleIndex", &TestSetAbt::SleIndex)
+        .Field("IsLeft", &TestSetAbt::IsLeft)
+        .Field("SleButtonData", &TestSetAbt::SleButtonData)
+        .Field("List_Left_GzData", &TestSetAbt::List_Left_GzData)
+        .Field("List_Right_GzData", &TestSetAbt::List_Right_GzData)
+        .Field("Id", &TestSetAbt::Id)
+        .Field("Xing", &TestSetAbt::Xing)
+        .Field("Lv", &TestSetAbt::Lv)
+        .Field("InputAwake", &TestSetAbt::InputAwake)
+        .Field("SkillLv", &TestSetAbt::SkillLv)
+        .Field("Idle", &TestSetAbt::Idle)
+        .Field("Tixing", &TestSetAbt::Tixing)
+        .Field("IsBoss", &TestSetAbt::IsBoss)
+        .Field("FW1_ID", &TestSetAbt::FW1_ID)
+        .Field("FW1_ZB", &TestSetAbt::FW1_ZB)
+        .Field("FW1_Skill", &TestSetAbt::FW1_Skill)
+        .Field("FW2_ID", &TestSetAbt::FW2_ID)
+        .Field("FW2_ZB", &TestSetAbt::FW2_ZB)
+        .Field("FW2_Skill", &TestSetAbt::FW2_Skill)
+        .Field("AtkOrder", &TestSetAbt::AtkOrder)
+        .Field("PinJie", &TestSetAbt::PinJie)
+        .Field("JieDu", &TestSetAbt::JieDu)
+        .Field("Data_Str", &TestSetAbt::Data_Str)
+        .Method("OnSaveClick", &TestSetAbt::OnSaveClick)
+        .Method("OnPinJieClick", &TestSetAbt::OnPinJieClick);
+    registry.Component<TestSave>("TestSave")
+        .StaticField("Ind", &TestSave::Ind)
+        .Field("LeftSave", &TestSave::LeftSave)
+        .Field("RightSave", &TestSave::RightSave)
+        .Field("UseLeft", &TestSave::UseLeft)
+        .Field("UseRight", &TestSave::UseRight)
+        .Field("StartPvp", &TestSave::StartPvp)
+        .Field("StartPve", &TestSave::StartPve)
+        .Field("StartPvb1", &TestSave::StartPvb1)
+        .Field("StartPvb2", &TestSave::StartPvb2)
+        .Field("StartPvb3", &TestSave::StartPvb3)
+        .Field("SaveData", &TestSave::SaveData)
+        .Field("LeftRoot", &TestSave::LeftRoot)
+        .Field("RightRoot", &TestSave::RightRoot)
+        .Field("Right_genghuanId", &TestSave::Right_genghuanId)
+        .Field("Right_ghBtn", &TestSave::Right_ghBtn)
+        .Field("Left_genghuanId", &TestSave::Left_genghuanId)
+        .Field("Left_ghBtn", &TestSave::Left_ghBtn)
+        .Property("m_LuaFunction_StartPvp", &TestSave::m_LuaFunction_StartPvp)
+        .Property("m_LuaFunction_StartPve", &TestSave::m_LuaFunction_StartPve)
+        .Property("m_LuaFunction_StartPvb1", &TestSave::m_LuaFunction_StartPvb1)
+        .Property("m_LuaFunction_StartPvb2", &TestSave::m_LuaFunction_StartPvb2)
+        .Property("m_LuaFunction_StartPvb3", &TestSave::m_LuaFunction_StartPvb3)
+        .Method("SetFuc_StartPvp", &TestSave::SetFuc_StartPvp)
+        .Method("SetFuc_StartPve", &TestSave::SetFuc_StartPve)
+        .Method("SetFuc_StartPvb1", &TestSave::SetFuc_StartPvb1)
+        .Method("SetFuc_StartPvb2", &TestSave::SetFuc_StartPvb2)
+        .Method("SetFuc_StartPvb3", &TestSave::SetFuc_StartPvb3)
+        .Method("Call_StartPvp", &TestSave::Call_StartPvp)
+        .Method("Call_StartPve", &TestSave::Call_StartPve)
+        .Method("Call_StartPvb1", &TestSave::Call_StartPvb1)
+        .Method("Call_StartPvb2", &TestSave::Call_StartPvb2)
+        .Method("Call_StartPvb3", &TestSave::Call_StartPvb3)
+        .Method("OnSaveClick", &TestSave::OnSaveClick)
+        .Method("Pinjie_2", &TestSave::Pinjie_2)
+        .Method("Pinjie", &TestSave::Pinjie)
+        .Method("ReadData_Left", &TestSave::ReadData_Left)
+        .Method("ReadData_Right", &TestSave::ReadData_Right)
+        .Method("On_Left_ghBtn", &TestSave::On_Left_ghBtn)
+        .Method("On_Right_ghBtn", &TestSave::On_Right_ghBtn)
+        .Method("OnLeft", &TestSave::OnLeft)
+        .Method("OnRight", &TestSave::OnRight)
+        .Method("OnUseLeft", &TestSave::OnUseLeft)
+        .Method("OnUseRight", &TestSave::OnUseRight);
+    registry.Component<TestB>("TestB")
+        .Field("timescal", &TestB::timescal)
+        .Method("OnClick", &TestB::OnClick);
+    registry.Component<TestTexMove>("TestTexMove")
+        .Field("Isleft", &TestTexMove::Isleft)
+        .Field("cFloors", &TestTexMove::cFloors);
+}
+
+}  // namespace
+
+void DescribeSetupPanel(Registry& registry) {
+    DescribeSlots(registry);
+    DescribePanels(registry);
+}
+
+}  // namespace tactics
