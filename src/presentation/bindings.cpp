@@ -4,6 +4,7 @@ namespace tactics {
 
 void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
+    DescribeUnitView(registry);
 }
 
 }  // namespace tactics

@@ -8,5 +8,6 @@ namespace tactics {
 void DescribePresentation(Registry& registry);
 
 void DescribeBattleEffects(Registry& registry);
+void DescribeUnitView(Registry& registry);
 
 }  // namespace tactics
