@@ -10,6 +10,9 @@ void DescribeWidgets(Registry& registry) {
     DescribeTextWidgets(registry);
     DescribeNumberWidgets(registry);
     DescribeDragWidgets(registry);
+    DescribeTweenedWidgets(registry);
+    DescribeCurveWidgets(registry);
+    DescribeSteppedWidgets(registry);
 }
 
 }  // namespace tactics

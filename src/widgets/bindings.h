@@ -15,5 +15,8 @@ void DescribeUiServices(Registry& registry);
 void DescribeTextWidgets(Registry& registry);
 void DescribeNumberWidgets(Registry& registry);
 void DescribeDragWidgets(Registry& registry);
+void DescribeTweenedWidgets(Registry& registry);
+void DescribeCurveWidgets(Registry& registry);
+void DescribeSteppedWidgets(Registry& registry);
 
 }  // namespace tactics

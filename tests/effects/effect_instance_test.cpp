@@ -265,5 +265,63 @@ TEST_F(Instances, AttachToABoneOfTheAttacker) {
     EXPECT_THAT(stray->MyGameObject->Position(), IsNear(Vector3(0)));
 }
 
+TEST_F(Instances, TheStagesTeardownEndsThemAtAnyMoment) {
+    RowSpec waiting;
+    waiting.name = "Spark";
+    RowSpec flying = Flight(1, 2);
+    flying.id = 2;
+    RowSpec flashing;
+    flashing.id = 3;
+    flashing.name = "Spark";
+    flashing.animation = "0.1,5";
+    RowSpec buff;
+    buff.id = 4;
+    buff.name = "Aura";
+    buff.type = "3";
+    buff.subtype = 2;
+    std::vector<Handle<CKQEffectShow>> effects = {Made(waiting, 1, 2, 3), Made(flying, 1, 2),
+                                                  Made(flashing, 1, 2), Made(buff, 1, 2),
+                                                  Made(buff, 1, 2)};
+    std::vector<Handle<SceneObject>> objects;
+    for (const auto& effect : effects) {
+        effect->PlayAni();
+        objects.push_back(effect->MyGameObject);
+    }
+    RunSeconds(0.5);
+    const Handle<SceneObject> effectRoot = CKQBattleMgr::EffectRoot;
+    ASSERT_FALSE(effectRoot->Children().empty());
+
+    CKQBattleMgr::Instance()->CelarRoot();
+    RunSeconds(6);
+    for (const auto& effect : effects) {
+        EXPECT_FALSE(effect);
+    }
+    for (const auto& object : objects) {
+        EXPECT_FALSE(object);
+    }
+    EXPECT_EQ(Table().Dic_Id_Data.Count(), 0);
+    EXPECT_FALSE(target);  // the units go with the stage
+}
+
+TEST_F(Instances, RaiseTheirParticlesOverAWorldBossAndLoopAsTheirRowSays) {
+    target->IsWorldBoss = true;
+    RowSpec row;
+    row.name = "Aura";
+    row.effectType = 1;
+    const Handle<CKQEffectShow> effect = Made(row, 1, 2);
+    effect->PlayAni();
+    const Handle<SceneObject> aura = effect->MyGameObject;
+    const Handle<ParticleSystem> outer = aura->GetComponent<ParticleSystem>();
+    const Handle<ParticleSystem> glow = aura->Find("Glow")->GetComponent<ParticleSystem>();
+    EXPECT_EQ(outer->sortingOrder, -2);
+    EXPECT_EQ(glow->sortingOrder, 10);
+
+    EXPECT_EQ(effect->Loop, 0);
+    outer->loop = glow->loop = false;
+    effect->ChangeLoop(aura);
+    EXPECT_TRUE(outer->loop);
+    EXPECT_TRUE(glow->loop);
+}
+
 }  // namespace
 }  // namespace tactics

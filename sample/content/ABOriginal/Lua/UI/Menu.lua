@@ -1,5 +1,4 @@
--- The sample's menu: a form with a start, a quit and a battle button, and one for the gallery of
--- lists.
+-- The sample's menu: a form with start, battle, teams, lists and quit buttons.
 
 local Menu = {}
 
