@@ -10,6 +10,7 @@ void DescribeBattleStage(Registry& registry) {
     DescribeHeadUpDisplay(registry);
     DescribeTurnStrip(registry);
     DescribeSetupPanel(registry);
+    DescribeUIBridge(registry);
 }
 
 }  // namespace tactics

@@ -14,5 +14,6 @@ void DescribeCameraUtilities(Registry& registry);
 void DescribeHeadUpDisplay(Registry& registry);
 void DescribeTurnStrip(Registry& registry);
 void DescribeSetupPanel(Registry& registry);
+void DescribeUIBridge(Registry& registry);
 
 }  // namespace tactics

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "battle_rules/shows/screen.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/scene/scene_object.h"
 
 // What the stage needs of the unit views, the effects and the movie player, which live in a higher
@@ -20,6 +23,9 @@ public:
     float Mid_X = 0, Mid_Y = 0;                  // offset of the figure's middle
     Handle<SceneObject> MyorderObj;              // the attack-order badge
     Handle<CUIAtkOrder> MyOrder;
+    /// The skeletal figure, whose object may carry a Billboard; none while the view has none.
+    Handle<SkeletonAnimation> MyAnimation;
+    Handle<SceneObject> BuffRoot;  // the parent of the buff effects
 
     /// Of the figure, which may stand apart from the view's object.
     virtual Vector3 FigurePosition() const = 0;
@@ -28,6 +34,10 @@ public:
     virtual void EndGrey() = 0;
     /// The charge outline.
     virtual void SetStroke() = 0;
+    /// Shows or hides the object of the head-up display.
+    virtual void SetBossUIHid(bool shown) = 0;
+    /// Back under the slot parent at the slot's position and turn, at once.
+    virtual void Recovery(float seconds, int easeType) = 0;
 };
 
 /// The effect manager (CKQEffectShowMgr) beside its table.
@@ -52,6 +62,11 @@ public:
 
     /// Switches the mirror camera's horizontal flip off, when there is a mirror camera.
     virtual void EndMirrorFlip() = 0;
+    /// The EffectName of the current effect row (_LuaEffect): "0" when the cut-in has no 3D
+    /// effect. An error when there is no current row.
+    virtual std::string CurrentEffectName() const = 0;
+    /// _NeedFlip: the cut-in is shown mirrored.
+    virtual bool NeedFlip() const = 0;
 
 protected:
     ~StageMovie() = default;

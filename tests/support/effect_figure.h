@@ -36,6 +36,8 @@ public:
     void SetFadeNoTime(bool) override {}
     void EndGrey() override {}
     void SetStroke() override {}
+    void SetBossUIHid(bool) override {}
+    void Recovery(float, int) override {}
 
     float GetFaceto() override { return face; }
     void SetColor(float r, float g, float b, float a) override {

@@ -14,7 +14,7 @@ class NotedStageView : public StageUnitView {
 public:
     std::string calls;
 
-    Handle<UnitDisplay> Display() const override { return nullptr; }
+    Handle<UnitDisplay> Display() const override { return display; }
     void LuaPlayAniName(std::string, bool, float) override {}
     void LuaSetAni(float, std::string, bool) override {}
     float GetAniTime(std::string) override { return 0; }
@@ -35,6 +35,12 @@ public:
     void SetFadeNoTime(bool hidden) override { calls += fmt::format("SetFadeNoTime({});", hidden); }
     void EndGrey() override { calls += "EndGrey;"; }
     void SetStroke() override { calls += "SetStroke;"; }
+    void SetBossUIHid(bool shown) override { calls += fmt::format("SetBossUIHid({});", shown); }
+    void Recovery(float seconds, int easeType) override {
+        calls += fmt::format("Recovery({}, {});", seconds, easeType);
+    }
+
+    Handle<UnitDisplay> display;
 };
 
 /// Makes a battle scene in the sandbox: its stage on "KQMgr", a fight camera with the children

@@ -24,6 +24,19 @@ public:
     float chushiX = 0, chushiY = 0;
     float BgX = 0, BgY = 0;
 
+    /// A colour tween of every background sprite.
+    void SetColor(Color _color, float _time);
+    /// Hides the right grid.
+    void SetWorldBoss();
+    /// Puts both grids and the right unit root back at the origin, and shows the right grid.
+    void SetNormal();
+
+    /// Starts following the fight camera, when StartFollow.
+    void OnStart() override;
+    /// Moves the followers with the camera, and flashes the lights.
+    void OnStep() override;
+    void OnDestroy() override;
+
     // The scripts call these around the world-boss warning and player-versus-player reading; by
     // design they change nothing.
     void SetHidWG() {}

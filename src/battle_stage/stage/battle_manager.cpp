@@ -231,17 +231,6 @@ void CKQBattleMgr::CallSpineCell(const std::string& aniName, const std::string& 
     }
 }
 
-void CKQBattleMgr::Clear_delayRecovery(float _delayRecoveryTime) {
-    List_delayRecovery.Clear();
-    delayRecoveryTime = _delayRecoveryTime;
-}
-
-void CKQBattleMgr::AdddelayRecovery(Handle<UnitView> _go) {
-    if (StageUnitView* view = StageViewOf(_go)) {
-        List_delayRecovery.Add(view);
-    }
-}
-
 void ConnectBattleStage() {
     Service<DelayedSoundHost>().find = [] { return Handle<Component>(CKQBattleMgr::Instance()); };
 }

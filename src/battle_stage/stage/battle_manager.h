@@ -153,10 +153,36 @@ public:
     /// Shows the warning template at `path` over the UI for 3.8 s.
     void SetBossWarning(const std::string& path);
 
-    // The delayed return of views after an EX cut-in.
+    // The EX cut-in: what it hides, where it puts the main target, and how it all comes back.
+    // An effect name of "0" means a cut-in without its 3D effect, which hides nothing.
 
+    void SetExHideUI();
+    void SetExShowUI();
+    void HidAll(const std::string& EffectName);
+    /// Reads the effect name from the movie player's current effect row.
+    void SetBGHid();
+    void New_SetBGHid(const std::string& EffectName);
+    /// Fades every unit out but `_go`; reads the effect name from the movie player.
+    void SetRoleHid(Handle<StageUnitView> _go);
+    void New_SetRoleUI(Handle<StageUnitView> _go, const std::string& EffectName);
+    void ShowAll();
+    /// Only waits; not started.
+    Routine IeShowAll(float _delay, Handle<SceneObject> _go);
+    /// Starts a new list of views to show again after `_delay` seconds.
+    void DelayShow(float _delay, Handle<StageUnitView> _go);
+    void DelayShow(Handle<StageUnitView> _go);
+    void RealDelayShow();
     void Clear_delayRecovery(float _delayRecoveryTime) override;
     void AdddelayRecovery(Handle<UnitView> _go) override;
+    void RealRecovery();
+    /// Stores the request that RealGrab carries out: the point is in percent of the screen.
+    void Grab(float _delay, Handle<StageUnitView> _go, float _pos_x, float _pos_y, float _time);
+    void RealGrab();
+    /// Flashes the screen white.
+    void BlackScreen(float _DelayTime, float _InTime, float _ContinuedTime, float _OutTime,
+                     int _EaseType);
+    /// Darkens the background while an attack plays.
+    void SetBgColor(float _delayTime, float _BlackTime, float _ContinuedTime, float _RecoveryTime);
 
     // Skeletal-animation events of the unit views.
 
@@ -181,6 +207,11 @@ private:
     std::optional<RaycastHit> PointerRay() const;
     Handle<StageUnitView> ViewUnder(const Handle<SceneObject>& root, int id) const;
     Routine IeLookAt(Handle<SceneObject> go, Handle<SceneObject> mubiao);
+    Routine IeGrab(Handle<StageUnitView> view, float delay, float x, float y);
+    Routine IeDelayShow(float delay);
+    Routine IeRecovery(float delay);
+    Routine IeBlackScreen(float delay, float in, float hold, float out, int ease);
+    Routine IeBgColor(float delay, float darken, float hold, float recover);
 
     float screen_W = 0, screen_H = 0;
     bool IsFirts = true;

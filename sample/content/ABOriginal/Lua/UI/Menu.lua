@@ -19,6 +19,7 @@ function Menu.Open()
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
+        form:SetClick("Globe", Menu.Globe)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end
@@ -79,6 +80,21 @@ function Menu.Battle()
         -- The scene is let in after this call; the stage is set once it is there.
         Game.CMgrTimer.Instance:AddDelay("ShowStage", 0.1, function()
             require("Battle/Stage").Show()
+        end)
+    end)
+end
+
+-- Goes to the chapter globe, a scene in the same bundle as the stage.
+function Menu.Globe()
+    Menu.form:SetText("Status", "载入中 Loading…")
+    Game.CMgrScene.Instance:LoadABScene("Globe", function(loaded)
+        if not loaded then
+            Menu.form:SetText("Status", "载入失败 Failed")
+            return
+        end
+        Menu.form.sceneObject:SetActive(false)
+        Game.CMgrTimer.Instance:AddDelay("ShowGlobe", 0.1, function()
+            require("Battle/Globe").Show()
         end)
     end)
 end
