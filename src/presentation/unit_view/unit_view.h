@@ -150,7 +150,7 @@ public:
     void SetHid(bool _Hid) override;
     void SetUIActive(bool _Act);
     void ShowHP(bool _IsShow);
-    void SetBossUIHid(bool _Act);
+    void SetBossUIHid(bool _Act) override;
     void SetGrey(float _number);
     void EndGrey() override;
     void BecomeRed();
@@ -260,7 +260,7 @@ public:
                             bool OnlyHit);
     float AtkBackTime() override;
     bool AtkBack() override;
-    void Recovery(float _time, int _easeType);
+    void Recovery(float _time, int _easeType) override;
     void LuaSetMove(float _DealyTime, float _NeedTime, float _Pos_x, float _Pos_y, float _Pos_z);
     void DelayPlayAni(std::string _name, float _delaytime, bool _loop);
     void StopAllCor();
