@@ -50,6 +50,8 @@ protected:
                            {"type": "SkeletonAnimation", "skeletonData": "ABOriginal/Role/Tank/Tank.skeleton"}]},
                        {"name": "Back", "components": [
                            {"type": "SkeletonAnimation", "skeletonData": "ABOriginal/Role/Tank/Tank.skeleton"}]}]})");
+        AddContent("VFX/Prefab/deathvfx_all.prefab", R"({"name": "Blast"})");
+        AddContent("VFX/Prefab/deathvfx_all_2.prefab", R"({"name": "Wreck"})");
         MakeStageScene(*this);
         CFloor::InitFloorRootNode(StageNodeText(-200), StageNodeText(50));
         SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
@@ -288,6 +290,52 @@ TEST_F(UnitViews, UnequalShakeArraysRunTheStepsThatAllHave) {
     RunSeconds(1);
     EXPECT_EQ(hit->hits, "HitNew;") << "the rules' own shakes alike";
     EXPECT_THAT(TakeLog(), HasSubstr("unequal lengths: 1 of 2"));
+}
+
+TEST_F(UnitViews, ADeathWaitsOutAnExHidingAndLeavesAWreck) {
+    const Handle<CAnimation> view = Create(1, true, 2, 1);
+    view->SetPos(0, 0, 0, 10, 0, 20);
+    RunFrames(2);
+    view->SetFadeNoTime(true);
+    view->LuaPlayAniName("sw", false, 0);
+    RunSeconds(3);
+    EXPECT_EQ(view->DeadParent->ChildCount(), 0) << "waits while hidden for an EX";
+    view->SetFadeNoTime(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(view->MyAnimation->Owner().IsActiveSelf());
+    ASSERT_EQ(view->DeadParent->ChildCount(), 1);
+    EXPECT_THAT(view->DeadParent->Child(0)->Name(), HasSubstr("Blast"));
+    RunSeconds(2);
+    ASSERT_EQ(view->DeadParent->ChildCount(), 1) << "the blast is gone, the wreck stays";
+    EXPECT_THAT(view->DeadParent->Child(0)->Name(), HasSubstr("Wreck"));
+    EXPECT_THAT(view->DeadParent->Child(0)->Position(),
+                IsNear(view->deadPos + Vector3(-3, -3.73f, 0)));
+    EXPECT_FALSE(view->footShadow && view->footShadow->IsActiveSelf());
+}
+
+TEST_F(UnitViews, HitReactionsAreRefusedWhileAttackingAndATeardownMidAttackLeavesNothing) {
+    const Handle<CAnimation> attacker = Create(1, true, 6, 1);
+    const Handle<CAnimation> target = Create(2, false, 1, 1);
+    RunFrames(2);
+    attacker->RealStataAni("gj", false);
+    attacker->HitNew();
+    EXPECT_EQ(attacker->CheckAniName(), "gj");
+    target->HitNew();
+    EXPECT_EQ(target->CheckAniName(), "sj");
+    RunSeconds(0.5f);
+    EXPECT_EQ(target->CheckAniName(), "dj");
+
+    attacker->RealStataAni("dj", true);
+    attacker->GetFlyTime(attacker, target);
+    attacker->StartBefAtkFly();
+    attacker->LuaAtk();
+    target->Hit(0);
+    RunSeconds(0.7f);
+    attacker->Owner().Destroy();
+    target->Owner().Destroy();
+    RunSeconds(3);
+    EXPECT_FALSE(attacker);
+    EXPECT_EQ(CKQBattleMgr::LeftRoot->ChildCount(), 0);
 }
 
 TEST_F(UnitViews, ScriptsCreateAndDriveAView) {
