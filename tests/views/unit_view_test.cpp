@@ -90,6 +90,8 @@ TEST_F(UnitViews, CreationBuildsTheClipTableFacesEachSideAndNeverCallsBackForAMi
     EXPECT_FLOAT_EQ(tank->GetAniTime("pd-0"), 0.5f);
     EXPECT_EQ(tank->GetAniTime("nothing"), 0);
     EXPECT_EQ(tank->GetFaceto(), 1);
+    EXPECT_THAT(tank->MyAnimation->Owner().LocalScale(),
+                IsNear(Vector3(-1, 1, 1) * CKQBattleMgr::AllRoleScal));
     EXPECT_EQ(tank->Owner().Parent(), CKQBattleMgr::LeftRoot);
     EXPECT_EQ(tank->CreateThisPos, CKQBattleMgr::Instance()->getPos(true, 2, 1));
     EXPECT_EQ(tank->deadPos, tank->CreateThisPos);
@@ -107,7 +109,7 @@ TEST_F(UnitViews, CreationBuildsTheClipTableFacesEachSideAndNeverCallsBackForAMi
     ASSERT_EQ(twin->MySkeltons.Length(), 2);
     EXPECT_EQ(twin->MyAnimation, twin->MySkeltons.At(0));
     for (const Handle<SkeletonAnimation>& body : twin->MySkeltons) {
-        EXPECT_EQ(body->Owner().LocalScale().x, 1) << "a right-side multi-body keeps +1";
+        EXPECT_EQ(body->GetSkeleton()->scaleX, 1) << "a right-side multi-body keeps +1";
     }
 
     EXPECT_FALSE(Create(4, true, 3, 1, "Nobody"));

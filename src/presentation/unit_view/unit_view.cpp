@@ -150,9 +150,9 @@ void CAnimation::CCreatGo(int gameid, std::string ObjName, int posX, int PosY, b
                 view->SetScaleX(-1);
             } else {
                 for (const Handle<SceneObject>& child : copy->Children()) {
-                    if (child->GetComponent<SkeletonAnimation>()) {
-                        const Vector3 scale = child->LocalScale();
-                        child->SetLocalScale(Vector3(1, scale.y, scale.z));
+                    if (const Handle<SkeletonAnimation> body =
+                            child->GetComponent<SkeletonAnimation>()) {
+                        SetFacing(*body, 1);
                     }
                 }
             }

@@ -272,6 +272,8 @@ private:
     /// Sets a clip on one skeleton; a clip that it lacks is logged and left.
     bool SetClip(SkeletonAnimation& skeleton, const std::string& name, bool loop);
     bool SetOnMain(const std::string& name, bool loop);
+    /// The skeleton's own x-scale: +1 or -1, its facing.
+    static void SetFacing(SkeletonAnimation& skeleton, float x);
     Skeletons SkeletonsUnderMain() const;
     float Clip(const std::string& name) const;
     std::string CurrentClip() const;

@@ -240,15 +240,26 @@ void CAnimation::SetScaleX(float x) {
     if (IsWorldBoss || !MyAnimation) {
         return;
     }
-    const Vector3 s = MyAnimation->Owner().LocalScale();
-    MyAnimation->Owner().SetLocalScale(Vector3(x, s.y, s.z));
+    SetFacing(*MyAnimation, x);
 }
 
 float CAnimation::GetFaceto() {
     if (!MyAnimation) {
         return thisisleft ? 1 : -1;
     }
-    return MyAnimation->Owner().LocalScale().x;
+    if (!MyAnimation->IsValid()) {
+        MyAnimation->Initialize(false);
+    }
+    return MyAnimation->IsValid() ? MyAnimation->GetSkeleton()->scaleX : (thisisleft ? 1 : -1);
+}
+
+void CAnimation::SetFacing(SkeletonAnimation& skeleton, float x) {
+    if (!skeleton.IsValid()) {
+        skeleton.Initialize(false);
+    }
+    if (skeleton.IsValid()) {
+        skeleton.GetSkeleton()->scaleX = x;
+    }
 }
 
 void CAnimation::ThisIsWorldBoss() {
