@@ -353,7 +353,13 @@ TEST_F(UnitViews, ScriptsCreateAndDriveAView) {
         cell = Game.CAnimation.LuaGetPos(true, 2, 3)
         made.Audio_Atk = "Fire"
         made:SetHid(true)
+        back = made:AtkBackTime()
+        charge = made:InXL(false)
+        made:OutXL()
+        made:HitNew2()
     )");
+    EXPECT_FLOAT_EQ(Eval<float>("back"), 0.2f);
+    EXPECT_FLOAT_EQ(Eval<float>("charge"), 0.6f);
     EXPECT_EQ(Eval<std::string>("clip"), "gj");
     EXPECT_FLOAT_EQ(Eval<float>("length"), 0.5f);
     EXPECT_EQ(Eval<int>("made.GameID"), 7);
