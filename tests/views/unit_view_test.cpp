@@ -268,6 +268,24 @@ TEST_F(UnitViews, AnApproachInTheSameRowRunsToTheTarget) {
     EXPECT_EQ(attacker->CheckAniName(), "dj");
 }
 
+TEST_F(UnitViews, SomeTargetsNeedNoRun) {
+    const Handle<CAnimation> mover = Create(1, true, 3, 1);
+    const Handle<CAnimation> behind = Create(2, false, 1, 2);
+    mover->SetScaleX(-1);  // it faces away from the enemy
+    EXPECT_EQ(mover->GetFlyTime(mover, behind), 0);
+    EXPECT_EQ(mover->My_TarPos, CAnimation::TarPos::Back);
+    EXPECT_TRUE(mover->List_NameBefAtk.IsEmpty());
+    EXPECT_FALSE(mover->Have_AtkMove);
+    EXPECT_EQ(mover->m_mbV.y, CKQBattleMgr::Instance()->getPos(false, 1, 2).y) << "goal still set";
+
+    mover->SetScaleX(1);
+    mover->roleData->Attackmode = 0;
+    mover->roleData->Attackdistance = -100;  // reaches from where it stands
+    EXPECT_EQ(mover->GetFlyTime(mover, behind), 0);
+    EXPECT_EQ(mover->My_TarPos, CAnimation::TarPos::Situ);
+    EXPECT_FLOAT_EQ(mover->AtkBackTime(), 0.2f);
+}
+
 TEST_F(UnitViews, UnequalShakeArraysRunTheStepsThatAllHave) {
     const Handle<CAnimation> attacker = Create(1, true, 6, 1);
     const Handle<SceneObject> object = SceneObject::Create("Counted", *CKQBattleMgr::RightRoot);
