@@ -4,6 +4,9 @@ namespace tactics {
 
 void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
+    DescribeExAttack(registry);
+    DescribeCutscene(registry);
+    DescribeUnitView(registry);
 }
 
 }  // namespace tactics

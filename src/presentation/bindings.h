@@ -8,5 +8,10 @@ namespace tactics {
 void DescribePresentation(Registry& registry);
 
 void DescribeBattleEffects(Registry& registry);
+/// The EX attack's movie player, mirror camera and portrait cut-in.
+void DescribeExAttack(Registry& registry);
+/// The staged machine cut-scene.
+void DescribeCutscene(Registry& registry);
+void DescribeUnitView(Registry& registry);
 
 }  // namespace tactics
