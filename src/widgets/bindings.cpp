@@ -10,6 +10,12 @@ void DescribeWidgets(Registry& registry) {
     DescribeTextWidgets(registry);
     DescribeNumberWidgets(registry);
     DescribeDragWidgets(registry);
+    DescribeScreenEffects(registry);
+    DescribeMeshHelpers(registry);
+    DescribeVideoPanels(registry);
+    DescribeTweenedWidgets(registry);
+    DescribeCurveWidgets(registry);
+    DescribeSteppedWidgets(registry);
 }
 
 }  // namespace tactics

@@ -15,5 +15,12 @@ void DescribeUiServices(Registry& registry);
 void DescribeTextWidgets(Registry& registry);
 void DescribeNumberWidgets(Registry& registry);
 void DescribeDragWidgets(Registry& registry);
+void DescribeScreenEffects(Registry& registry);
+void DescribeCameraEffects(Registry& registry);
+void DescribeMeshHelpers(Registry& registry);
+void DescribeVideoPanels(Registry& registry);
+void DescribeTweenedWidgets(Registry& registry);
+void DescribeCurveWidgets(Registry& registry);
+void DescribeSteppedWidgets(Registry& registry);
 
 }  // namespace tactics

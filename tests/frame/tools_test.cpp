@@ -1,6 +1,7 @@
 #include "frame/tools/tools.h"
 
 #include "frame/tools/list_template.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "support/game_test.h"
 
@@ -182,6 +183,22 @@ TEST_F(ToolsTest, BindsControlsToLuaFunctions) {
     EXPECT_EQ(Eval<std::string>("table.concat(seen, ', ')"), "false kept, 0.5, 2, 2, typed");
     EXPECT_EQ(Eval<int>("dropdown.options.Count"), 0);
     EXPECT_EQ(Service<Input>().Clipboard(), "copied");
+}
+
+TEST_F(ToolsTest, SetsAnimatorTriggersWhereThereIsAnAnimator) {
+    AddToPackage("Anim/Door.controller", R"({"parameters": [{"name": "open", "type": "Trigger"}],
+        "layers": [{"name": "Base", "defaultState": "Shut", "states": [{"name": "Shut"},
+            {"name": "Open"}], "transitions": [{"from": "Shut", "to": "Open",
+            "conditions": [{"parameter": "open", "mode": "If"}]}]}]})");
+    const Handle<SceneObject> door = Spawn(R"({"name": "Door", "components": [
+        {"type": "Animator", "runtimeAnimatorController": "Anim/Door.controller"}]})");
+    SetGlobal("door", door);
+    Lua(R"(Game.Tools.SetAnimatorTrigger(door, "open")
+           Game.Tools.SetAnimatorTrigger(Engine.SceneObject("Plain"), "open")
+           Game.Tools.SetAnimatorTrigger(nil, "open"))");
+    const Handle<Animator> animator = door->GetComponent<Animator>();
+    animator->Update(0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
 }
 
 TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {

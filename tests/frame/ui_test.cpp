@@ -3,6 +3,8 @@
 #include "frame/ui/form.h"
 #include "frame/ui/pointer_events.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
@@ -139,10 +141,34 @@ TEST_F(Ui, BackgroundsCoverTheRootAndKeepTheirShape) {
     EXPECT_THAT(flat->Size(), IsNear(Vector2(0, 100)));
 }
 
-TEST_F(Ui, StatesReportTheirEndOnceAndOnlyTheLast) {
-    const Handle<UIForm> form = SceneObject::Create("Form")->AddComponent<UIForm>();
-    form->AniBindedList = {"Show", "Hide"};
-    form->AniLenghtBindedList = {0.8f, 0.4f};
+/// A form whose animator slides its panel in over 0.8 s on "Show" and out on "Hide".
+class UiForms : public Ui {
+protected:
+    Handle<UIForm> AnimatedForm() {
+        AddToPackage("Anim/Show.anim", R"({"curves": [{"path": "Panel", "field": "localPosition.x",
+        "curve": {"keys": [[0, 0, 100, 100], [0.8, 80, 100, 100]]}}]})");
+        AddToPackage("Anim/Hide.anim", R"({"curves": [{"path": "Panel", "field": "localPosition.x",
+        "curve": {"keys": [[0, 80, -200, -200], [0.4, 0, -200, -200]]}}]})");
+        AddToPackage("Anim/Form.controller", R"({
+        "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Hide", "type": "Trigger"}],
+        "layers": [{"name": "Base", "defaultState": "Hidden", "states": [{"name": "Hidden"},
+            {"name": "Show", "motion": "Show.anim"}, {"name": "Hide", "motion": "Hide.anim"}],
+            "transitions": [{"to": "Show", "conditions": [{"parameter": "Show", "mode": "If"}]},
+                            {"to": "Hide", "conditions": [{"parameter": "Hide", "mode": "If"}]}]}]})");
+        const Handle<SceneObject> object = Spawn(R"({"name": "Form", "components": [
+        {"type": "Animator", "runtimeAnimatorController": "Anim/Form.controller"},
+        {"type": "UIForm"}], "children": [{"name": "Panel"}]})");
+        const Handle<UIForm> form = object->GetComponent<UIForm>();
+        form->AniBindedList = {"Show", "Hide"};
+        form->AniLenghtBindedList = {0.8f, 0.4f};
+        return form;
+    }
+};
+
+TEST_F(UiForms, StatesPlayOnTheAnimatorAndReportTheirEndOnceAndOnlyTheLast) {
+    const Handle<UIForm> form = AnimatedForm();
+    const Handle<SceneObject> panel = form->Owner().Find("Panel");
+    EXPECT_EQ(form->FormAnimator, form->Owner().GetComponent<Animator>());
     SetGlobal("form", form);
     Lua("form:SetFunc(function(name) log = log .. name .. string.format(' %.2f;', "
         "Engine.Time.time) "
@@ -150,19 +176,63 @@ TEST_F(Ui, StatesReportTheirEndOnceAndOnlyTheLast) {
 
     Lua("form:SetState('Open')");
     EXPECT_EQ(TakeNotes(), "Open 0.00;");
+    form->FormAnimator->SetEnabled(false);
     Lua("form:SetState('Show')");
-    RunSeconds(1.28);
+    EXPECT_TRUE(form->FormAnimator->IsEnabled());
+    RunSeconds(0.4);
+    EXPECT_TRUE(form->FormAnimator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    EXPECT_NEAR(panel->LocalPosition().x, 40, 4);
+    RunSeconds(0.88);
     EXPECT_EQ(TakeNotes(), "");
     RunSeconds(0.04);
     EXPECT_EQ(TakeNotes(), "Show 1.30;");
 
-    Lua("form:SetState('Show')");
-    RunSeconds(0.5);
     Lua("form:SetState('Hide')");
+    RunSeconds(0.2);
+    EXPECT_NEAR(panel->LocalPosition().x, 40, 4);
+    Lua("form:SetState('Show')");
     RunSeconds(2);
-    EXPECT_EQ(TakeNotes(), "Hide 2.22;");
+    EXPECT_EQ(TakeNotes(), "Show 2.82;");
+    EXPECT_NEAR(panel->LocalPosition().x, 80, 1e-3);
     form->AniLenghtBindedList = {0.8f};
     EXPECT_THAT(LuaError("form:SetState('Hide')"), HasSubstr("1"));
+}
+
+TEST_F(UiForms, FinishingAStateLandsOnItsEndAndTheDefaultShowsTheFirstPose) {
+    const Handle<UIForm> form = AnimatedForm();
+    const Handle<SceneObject> panel = form->Owner().Find("Panel");
+    SetGlobal("form", form);
+    Lua("form:SetFunc(function(name) log = log .. name .. ';' end)");
+
+    form->FormAnimator->SetEnabled(false);
+    Lua("form:UpdateAnimationDefault()");
+    EXPECT_TRUE(form->FormAnimator->IsEnabled());
+    EXPECT_TRUE(form->FormAnimator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    EXPECT_FLOAT_EQ(panel->LocalPosition().x, 0);
+    EXPECT_EQ(TakeNotes(), "") << "no finish call";
+
+    Lua("form:SetState('Show')");
+    RunSeconds(0.1);
+    Lua("form:OnAnimationFinish()");
+    EXPECT_EQ(TakeNotes(), "Show;");
+    EXPECT_NEAR(panel->LocalPosition().x, 80, 1e-3) << "landed on the state's end";
+
+    form->AniBindedList = {"Hide"};
+    Lua("form:UpdateAnimationDefault()");
+    EXPECT_NEAR(panel->LocalPosition().x, 80, 1e-3) << "a form without \"Show\" is left alone";
+}
+
+TEST_F(Ui, SortingOrdersOnlyWorldSkeletons) {
+    const Handle<SceneObject> figure =
+        Spawn(R"({"name": "Figure", "components": [{"type": "SkeletonAnimation"}]})");
+    const Handle<SceneObject> plain =
+        Spawn(R"({"name": "Plain", "components": [{"type": "SpriteRenderer"}]})");
+    SetGlobal("figure", figure);
+    SetGlobal("plain", plain);
+    Lua("Game.CMgrUI.Instance:SetOrderLayer(figure, 12)  Game.CMgrUI.Instance:SetOrderLayer(plain, "
+        "12)");
+    EXPECT_EQ(figure->GetComponent<SkeletonAnimation>()->sortingOrder, 12);
+    EXPECT_EQ(plain->GetComponent<SpriteRenderer>()->sortingOrder, 0);
 }
 
 TEST_F(Ui, NamesAndCachedChildren) {

@@ -43,6 +43,10 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     ASSERT_TRUE(RunUntil(
         [] { return FindObject("Mgr_UI") && static_cast<bool>(Manager().GetUIForm("Menu")); }));
     RunFrames(2);
+    const Handle<SceneObject> panel = FindObject("Mgr_UI/UI_Root/UI_Scale/Menu(Clone)/Panel");
+    EXPECT_LT(panel->LocalPosition().y, -1) << "the form's animator raises the panel into place";
+    RunSeconds(0.4);
+    EXPECT_NEAR(panel->LocalPosition().y, 0, 1e-3);
     SaveScreenshot("sample_menu");
     EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F"));
     EXPECT_EQ(Shown("Title"), "战术 · Tactics");
@@ -52,6 +56,11 @@ TEST_F(SampleMenu, StartsThroughTheLoadingScreenAndQuits) {
     EXPECT_EQ(hero->GetAnimationName(), "idle");
     EXPECT_THAT(Pixel(170, 240), LooksLike("#3A6FD8"));
 
+    input.Click(Vector2(1050, 120));
+    RunFrames(4);
+    SaveScreenshot("sample_tap");
+    EXPECT_THAT(Pixel(1050, 120), testing::Not(LooksLike("#1B2433")))
+        << "a spark where it was touched";
     input.Click(OnScreen(fmt::format("{}Start", kMenu)));
     RunFrames(1);
     EXPECT_THAT(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(2, 'MouseClick')"),

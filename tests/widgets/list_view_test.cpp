@@ -177,5 +177,49 @@ TEST_F(ListViews, LayTheirGridsCellsSideBySide) {
     EXPECT_EQ(Eval<std::string>("Shown[14]"), "e15");
 }
 
+/// A grid whose lines are as long as `lineSizes` says, and whose cells are named by their item.
+class SizedGrid : public GridAdapter {
+public:
+    std::vector<float> lineSizes;
+
+protected:
+    float GetItemSize(int line) override { return lineSizes.at(line); }
+    Ref<ViewHolder> CreateViewsHolder(int itemIndex) override {
+        const Ref<ViewHolder> views = New<ViewHolder>();
+        views->Init(*GridSettings().cellTemplate, *Content(), itemIndex);
+        return views;
+    }
+    void UpdateViewsHolder(ViewHolder& holder) override {
+        holder.root->Owner().SetName(fmt::format("Cell{}", holder.ItemIndex()));
+    }
+};
+
+TEST_F(ListViews, LayGridLinesOfTheirOwnSizes) {
+    const Handle<RecyclingScroll> gridScroll =
+        ScrollView<RecyclingScroll>({400, 100, 200, 300}, true);
+    const Handle<RectTransform> cell = Box(canvas, "Cell", {0, 0, 100, 50});
+    const Ref<GridViewSettings> settings = New<GridViewSettings>();
+    settings->scrollView = gridScroll;
+    settings->cellsPerLine = 2;
+    settings->cellTemplate = cell;
+    SizedGrid grid;
+    grid.lineSizes = {20, 200, 20, 200, 20};
+    grid.Init(settings);
+    grid.ChangeItemsCount(10);
+    RunFrames(1);
+    const Handle<RectTransform> gridContent = gridScroll->content;
+    EXPECT_EQ(Shown(*gridContent), "Cell0 Cell1 Cell2 Cell3 Cell4 Cell5 Cell6 Cell7");
+    const auto topOf = [&](const char* name) {
+        return gridContent->Owner().Find(name)->GetComponent<RectTransform>()->AnchoredPosition();
+    };
+    EXPECT_THAT(topOf("Cell3"), IsNear(Vector2(100, -20)));
+    EXPECT_THAT(topOf("Cell6"), IsNear(Vector2(0, -240)));
+    // The last line ends at 460: scrolled to its end, the view's bottom shows its bottom.
+    grid.SmoothScrollTo(9, 0, 1, 1);
+    RunFrames(2);
+    EXPECT_EQ(Shown(*gridContent), "Cell2 Cell3 Cell4 Cell5 Cell6 Cell7 Cell8 Cell9");
+    EXPECT_NEAR(gridContent->AnchoredPosition().y + topOf("Cell8").y, -(300 - 20), 1e-3);
+}
+
 }  // namespace
 }  // namespace tactics

@@ -77,21 +77,30 @@ TEST_F(ScrollHelpers, ScaleAContentBetweenTwoFingersWithinItsLimits) {
 }
 
 TEST_F(ScrollHelpers, TellLuaOfEachNewIndexScrolledTo) {
-    Lua(R"(content = Engine.SceneObject("Content")
-           listener = content:AddComponent(Game.UIScrollBarListener)
-           Told = {}
-           listener:AddListener(function(index) Told[#Told + 1] = index end, 2.7, 5.9)
-           listener:TurnOnCurListener())");
-    for (float y : {-525.0f, -325.0f, -525.0f, -325.0f}) {
-        SetGlobal("y", y);
-        Lua("content.localPosition = Engine.Vector3(0, y, 0)");
+    for (const char* kind : {"UIScrollBarListener", "UIScrollBarListenerFix"}) {
+        SCOPED_TRACE(kind);
+        SetGlobal("kind", kind);
+        Lua(R"(content = Engine.SceneObject("Content")
+               listener = content:AddComponent(Game[kind])
+               Told = {}
+               listener:AddListener(function(index) Told[#Told + 1] = index end, 2.7, 5.9)
+               listener:TurnOnCurListener())");
+        for (float y : {-525.0f, -325.0f, -525.0f, -325.0f}) {
+            SetGlobal("y", y);
+            Lua("content.localPosition = Engine.Vector3(0, y, 0)");
+            RunFrames(1);
+        }
+        EXPECT_EQ(Eval<std::string>("table.concat(Told, ' ')"), "1");
+        Lua("listener:Init(); listener:AddListener(function(index) Told[#Told + 1] = index end, "
+            "2, 5); listener:TurnOnCurListener(); content.localPosition = Engine.Vector3(0, 100, "
+            "0)");
         RunFrames(1);
+        EXPECT_EQ(Eval<std::string>("table.concat(Told, ' ')"), "1 3");
+        Lua("listener:TurnOffCurListener(); content.localPosition = Engine.Vector3(0, 1000, 0)");
+        RunFrames(1);
+        EXPECT_EQ(Eval<std::string>("table.concat(Told, ' ')"), "1 3");
+        Lua("Engine.Destroy(content)");
     }
-    EXPECT_EQ(Eval<std::string>("table.concat(Told, ' ')"), "1");
-    Lua("listener:Init(); listener:AddListener(function(index) Told[#Told + 1] = index end, 2, 5)"
-        "; listener:TurnOnCurListener(); content.localPosition = Engine.Vector3(0, 100, 0)");
-    RunFrames(1);
-    EXPECT_EQ(Eval<std::string>("table.concat(Told, ' ')"), "1 3");
 }
 
 TEST_F(ScrollHelpers, KeepTheSideListOnTheSectionInView) {
@@ -111,37 +120,51 @@ TEST_F(ScrollHelpers, KeepTheSideListOnTheSectionInView) {
 }
 
 TEST_F(ScrollHelpers, FadeScrollBarsInWhileTheListMoves) {
-    const Handle<RectTransform> view = Box(canvas, "View", {100, 100, 200, 200});
-    const Handle<ScrollRect> scroll = view->Owner().AddComponent<ScrollRect>();
-    scroll->content = Box(view->Owner(), "Content", {0, 0, 200, 2000});
-    const Handle<Scrollbar> bar =
-        Box(canvas, "Bar", {300, 100, 20, 200})->Owner().AddComponent<Scrollbar>();
-    scroll->verticalScrollbar = bar;
-    const Handle<UIScrollHanldeMGR> fading = view->Owner().AddComponent<UIScrollHanldeMGR>();
-    fading->IsVertical = true;
-    fading->CurHideTime = 0.5f;
-    RunSeconds(1);
-    const auto alpha = [&] { return bar->Owner().GetComponent<CanvasGroup>()->alpha; };
-    EXPECT_EQ(alpha(), 0);
+    const struct {
+        const char* name;
+        bool recycling;
+    } cases[] = {{"scroll view", false}, {"recycling list", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Handle<RectTransform> view = Box(canvas, "View", {100, 100, 200, 200});
+        const Handle<ScrollRect> scroll =
+            c.recycling ? Handle<ScrollRect>(view->Owner().AddComponent<UILoopList>())
+                        : view->Owner().AddComponent<ScrollRect>();
+        scroll->content = Box(view->Owner(), "Content", {0, 0, 200, 2000});
+        const Handle<Scrollbar> bar =
+            Box(canvas, "Bar", {300, 100, 20, 200})->Owner().AddComponent<Scrollbar>();
+        scroll->verticalScrollbar = bar;
+        const Handle<ScrollBarFading> fading =
+            c.recycling
+                ? Handle<ScrollBarFading>(view->Owner().AddComponent<UILoopScrollHanldeMGR>())
+                : view->Owner().AddComponent<UIScrollHanldeMGR>();
+        fading->IsVertical = true;
+        fading->CurHideTime = 0.5f;
+        RunSeconds(2);
+        const auto alpha = [&] { return bar->Owner().GetComponent<CanvasGroup>()->alpha; };
+        EXPECT_NEAR(alpha(), 0, 1e-3);
 
-    const auto moveEachFrame = [&](float units, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Vector3 position = scroll->content->Owner().LocalPosition();
-            position.y += units;
-            scroll->content->Owner().SetLocalPosition(position);
-            RunFrames(1);
-        }
-    };
-    moveEachFrame(1, 30);
-    EXPECT_EQ(alpha(), 0);
-    moveEachFrame(5, 15);
-    EXPECT_EQ(alpha(), 1);
-    EXPECT_TRUE(fading->IsScrollMoving);
-    RunSeconds(0.4);
-    EXPECT_TRUE(fading->IsScrollMoving);
-    RunSeconds(1);
-    EXPECT_FALSE(fading->IsScrollMoving);
-    EXPECT_NEAR(alpha(), 0, 1e-3);
+        const auto moveEachFrame = [&](float units, int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Vector3 position = scroll->content->Owner().LocalPosition();
+                position.y += units;
+                scroll->content->Owner().SetLocalPosition(position);
+                RunFrames(1);
+            }
+        };
+        moveEachFrame(1, 30);
+        EXPECT_NEAR(alpha(), 0, 1e-3);
+        moveEachFrame(5, 15);
+        EXPECT_EQ(alpha(), 1);
+        EXPECT_TRUE(fading->IsScrollMoving);
+        RunSeconds(0.4);
+        EXPECT_TRUE(fading->IsScrollMoving);
+        RunSeconds(1);
+        EXPECT_FALSE(fading->IsScrollMoving);
+        EXPECT_NEAR(alpha(), 0, 1e-3);
+        view->Owner().DestroyNow();
+        bar->Owner().DestroyNow();
+    }
 }
 
 TEST_F(ScrollHelpers, SlideTheModePanelsOnePanelAtATime) {
@@ -189,6 +212,79 @@ TEST_F(ScrollHelpers, BringAListToTheTopOnceItFirstMoves) {
     RunFrames(4);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4);
     EXPECT_EQ(others, heard);
+}
+
+TEST_F(ScrollHelpers, CentreAChapterOnlyOnARootWithAnImage) {
+    Lua(R"(chooser = Engine.SceneObject("Chooser"):AddComponent(Game.UIBattleChooseScroll)
+           root = Engine.SceneObject("Root")
+           chapter = Engine.SceneObject("Chapter")
+           chapter.parent = root
+           chapter.localPosition = Engine.Vector3(200, 0, 0)
+           Centred = 0
+           local function centred() Centred = Centred + 1 end
+           chooser:CheckPointScrollAim(chapter, root, 0.5, 1, centred))");
+    RunFrames(1);
+    EXPECT_TRUE(Eval<bool>("Game.UIBattleChooseScroll.Instance == chooser"));
+    RunSeconds(1);
+    EXPECT_EQ(Eval<float>("root.localPosition.x"), 0);
+    EXPECT_EQ(Eval<int>("Centred"), 0);
+
+    // Linear, half-way through: 960 - 200 = 760 at the end.
+    Lua("root:AddComponent(Engine.Image); chooser:CheckPointScrollAim(chapter, root, 0.5, 1, "
+        "function() Centred = Centred + 1 end)");
+    RunSeconds(0.25);
+    EXPECT_NEAR(Eval<float>("root.localPosition.x"), 380, 20);
+    EXPECT_EQ(Eval<int>("Centred"), 0);
+    RunSeconds(0.5);
+    EXPECT_NEAR(Eval<float>("root.localPosition.x"), 760, 1e-3);
+    EXPECT_EQ(Eval<int>("Centred"), 1);
+    Lua("chooser:CheckPointScrollAim(chapter, root, 0.1, 1)");
+    RunSeconds(0.5);
+    EXPECT_EQ(Eval<int>("Centred"), 1);
+
+    Lua(R"(view = Engine.SceneObject("View"):AddComponent(Engine.ScrollRect)
+           pages = Engine.SceneObject("Pages"):AddComponent(Engine.RectTransform)
+           chooser:SetScrollContent(view.sceneObject, nil)
+           chooser:SetScrollContent(root, pages.sceneObject)
+           Before = view.content
+           chooser:SetScrollContent(view.sceneObject, pages.sceneObject))");
+    EXPECT_TRUE(Eval<bool>("Before == nil and view.content == pages"));
+}
+
+TEST_F(ScrollHelpers, AnswerForTheFirstTouchElseTheMouse) {
+    SceneObject::Create("Pages")->AddComponent<ScorllViewAutoHandler>();
+    // Down, held, up, then the position, as the scripts see them after each frame.
+    Lua(R"(function State()
+               local H = Engine.Find("Pages"):GetComponent(Game.ScorllViewAutoHandler)
+               local function b(v) return v and "1" or "0" end
+               return b(H:GetButton_Down()) .. b(H:GetButton_Downing()) .. b(H:GetButton_Up()) ..
+                      string.format(" %g,%g", H:GetInput_X(), H:GetInput_Y())
+           end)");
+    const auto state = [&] { return Eval<std::string>("State()"); };
+    input.Push(input::MouseMove{{30, 40}});
+    RunFrames(1);
+    EXPECT_EQ(state(), "000 30,40");
+    input.Push(input::MousePress{MouseButton::Left, true});
+    RunFrames(1);
+    EXPECT_EQ(state(), "110 30,40");
+    input.Push(input::MouseMove{{31, 41}});
+    RunFrames(1);
+    EXPECT_EQ(state(), "010 31,41");
+    input.Push(input::MousePress{MouseButton::Left, false});
+    RunFrames(1);
+    EXPECT_EQ(state(), "001 31,41");
+    RunFrames(1);
+    EXPECT_EQ(state(), "000 31,41");
+
+    input.Push(input::Finger{0, {100, 200}, true});
+    RunFrames(1);
+    EXPECT_EQ(state(), "110 100,200");
+    input.Push(input::Finger{0, {110, 210}, true});
+    RunFrames(1);
+    EXPECT_EQ(state(), "010 110,210");
+    input.Push(input::Finger{0, {110, 210}, false});
+    RunFrames(1);
+    EXPECT_EQ(state(), "001 110,210");
 }
 
 }  // namespace

@@ -157,6 +157,9 @@ public:
     static void AddInputFieldEnd(Handle<InputField> field, const LuaFunction& cell);
     /// `cell` gets each new status of the movie; with none the player tells no one.
     static void SetUsmStateCell(Handle<MoviePlayer> player, const LuaFunction& cell);
+    /// Nothing when the object or its animator is missing.
+    static void SetAnimatorTrigger(Handle<SceneObject> _TargetAniObj,
+                                   const std::string& _TriggerName);
     /// Nothing when `go` has no rectangle.
     static void ReSize(Handle<SceneObject> go);
     static void ForceRebuildLayout(Handle<SceneObject> obj);

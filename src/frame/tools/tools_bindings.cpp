@@ -46,6 +46,7 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("RemoveToggleListeners", &Tools::RemoveToggleListeners)
         .StaticMethod("AddInputFieldEnd", &Tools::AddInputFieldEnd)
         .StaticMethod("SetUsmStateCell", &Tools::SetUsmStateCell)
+        .StaticMethod("SetAnimatorTrigger", &Tools::SetAnimatorTrigger)
         .StaticMethod("ReSize", &Tools::ReSize)
         .StaticMethod("ForceRebuildLayout", &Tools::ForceRebuildLayout)
         .StaticMethod("CopyToClipboard", &Tools::CopyToClipboard)

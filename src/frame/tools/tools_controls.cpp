@@ -1,4 +1,5 @@
 #include "frame/tools/tools.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/input_field.h"
@@ -51,6 +52,13 @@ void Tools::SetUsmStateCell(Handle<MoviePlayer> player, const LuaFunction& cell)
     player->statusChanged->RemoveAllListeners();
     if (cell) {
         player->statusChanged->AddListener([cell](int status) { cell(status); });
+    }
+}
+
+void Tools::SetAnimatorTrigger(Handle<SceneObject> _TargetAniObj, const std::string& _TriggerName) {
+    if (const Handle<Animator> animator =
+            _TargetAniObj ? _TargetAniObj->GetComponent<Animator>() : nullptr) {
+        animator->SetTrigger(_TriggerName);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frame/timers/timer_manager.h"
 #include "frame/ui/pointer_events.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/events/raycast.h"
@@ -56,6 +57,7 @@ std::string UIForm::GetLuaLayerName(int pLayer) {
 void UIForm::OnWake() {
     FormCanvas = Owner().GetComponent<Canvas>();
     FormCollider = Owner().GetComponent<GraphicRaycaster>();
+    FormAnimator = Owner().GetComponent<Animator>();
     Refit();
 }
 
@@ -111,13 +113,26 @@ void UIForm::SetState(const std::string& pStateName) {
         OnAnimationFinish();
         return;
     }
+    FormAnimator->SetEnabled(true);
+    FormAnimator->SetTrigger(pStateName);
     const float length = AniLenghtBindedList[place] + (pStateName == _StateShow ? 0.5f : 0.0f);
     CMgrTimer::Instance().AddDelay(timer, length, WhileAlive(this, &UIForm::OnAnimationFinish),
                                    Owner());
 }
 
 void UIForm::OnAnimationFinish() {
+    if (AniBindedList.OrEmpty().Contains(CurState)) {
+        FormAnimator->Update(FormAnimator->GetCurrentAnimatorStateInfo(0).length);
+    }
     OnFinishEvent(CurState);
+}
+
+void UIForm::UpdateAnimationDefault() {
+    if (AniBindedList.OrEmpty().Contains(_StateShow)) {
+        FormAnimator->SetEnabled(true);
+        FormAnimator->SetTrigger(_StateShow);
+        FormAnimator->Update(0);
+    }
 }
 
 void UIForm::OnFinishEvent(const std::string& pEventName) {

@@ -9,6 +9,7 @@
 
 namespace tactics {
 
+class Animator;
 class GraphicRaycaster;
 class Image;
 class Text;
@@ -61,6 +62,8 @@ public:
     /// On the form's own object, taken when it wakes.
     Handle<Canvas> FormCanvas;
     Handle<GraphicRaycaster> FormCollider;
+    /// Plays the states; SetState of a state in AniBindedList needs it.
+    Handle<Animator> FormAnimator;
     /// The last sorting order given to SetCanvasLayer.
     int CurLayer = 0;
     /// The last state given to SetState.
@@ -87,8 +90,10 @@ public:
 
     /// Plays a state; when it is over, the finish function gets its name.
     void SetState(const std::string& pStateName);
-    /// Finishes the current state at once.
+    /// Finishes the current state at once: the animator lands on the end of what it plays.
     void OnAnimationFinish();
+    /// Shows the "Show" state's first pose, when the form has one; reports nothing.
+    void UpdateAnimationDefault();
     void OnFinishEvent(const std::string& pEventName);
     void SetFunc(LuaFunction pFinishFunc) { _OnFinishFuc = std::move(pFinishFunc); }
 

@@ -3,6 +3,7 @@
 #include "frame/ui/pointer_events.h"
 #include "frame/ui/ui_manager.h"
 #include "frame/ui/ui_services.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/graphics/image.h"
 
 namespace tactics {
@@ -36,6 +37,7 @@ void DescribeForms(Registry& registry) {
         .Property("CacheDic", &UIForm::CacheDic)
         .Property("FormCanvas", &UIForm::FormCanvas)
         .Property("FormCollider", &UIForm::FormCollider)
+        .Property("FormAnimator", &UIForm::FormAnimator)
         .Property("CurLayer", &UIForm::CurLayer)
         .Property("CurState", &UIForm::CurState)
         .Property("uiRootRt", &UIForm::uiRootRt)
@@ -47,6 +49,7 @@ void DescribeForms(Registry& registry) {
         .StaticMethod("GetLuaLayerName", &UIForm::GetLuaLayerName)
         .Method("SetState", &UIForm::SetState)
         .Method("OnAnimationFinish", &UIForm::OnAnimationFinish)
+        .Method("UpdateAnimationDefault", &UIForm::UpdateAnimationDefault)
         .Method("OnFinishEvent", &UIForm::OnFinishEvent)
         .Method("SetFunc", &UIForm::SetFunc)
         .Method("SetText", &UIForm::SetText)
@@ -96,6 +99,7 @@ void DescribeUiManager(Registry& registry) {
         .Method("Close", [](CMgrUI& self, const std::string& pUid) { self.Close(pUid); })
         .Method("Close", [](CMgrUI& self, Handle<SceneObject> go) { self.Close(std::move(go)); })
         .Method("SetLayer", &CMgrUI::SetLayer)
+        .Method("SetOrderLayer", &CMgrUI::SetOrderLayer)
         .Method("SetClickEffect", &CMgrUI::SetClickEffect)
         .Method("ChangeOrientation", &CMgrUI::ChangeOrientation)
         .Method("CheckScale", &CMgrUI::CheckScale)

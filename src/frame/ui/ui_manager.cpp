@@ -4,6 +4,7 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/tools/tools.h"
 #include "frame/ui/form.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 
@@ -155,6 +156,12 @@ void CMgrUI::SetLayer(Handle<SceneObject> _Go, const std::string& _Layer) {
         }
     };
     visit(*_Go, visit);
+}
+
+void CMgrUI::SetOrderLayer(Handle<SceneObject> _Go, int _Layer) {
+    if (const Handle<SkeletonAnimation> figure = _Go->GetComponent<SkeletonAnimation>()) {
+        figure->sortingOrder = _Layer;
+    }
 }
 
 void CMgrUI::SetClickEffect(Handle<SceneObject> pEffGo) {

@@ -64,6 +64,8 @@ public:
     void Close(Handle<SceneObject> go);
     /// The object and everything below it.
     void SetLayer(Handle<SceneObject> _Go, const std::string& _Layer);
+    /// Sorts a world skeleton on the object; nothing for any other object.
+    void SetOrderLayer(Handle<SceneObject> _Go, int _Layer);
     /// Hands the template to the tap feedback.
     void SetClickEffect(Handle<SceneObject> pEffGo);
     // Accepted for the scripts; a desktop window and a phone alike need nothing of them.

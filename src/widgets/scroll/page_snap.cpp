@@ -1,3 +1,4 @@
+#include "frame/ui/pointer_events.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
@@ -57,38 +58,24 @@ void ScorllViewAutoHandler::OnEndDrag(const PointerEvent& event) {
     }
 }
 
-bool ScorllViewAutoHandler::GetButton_Down() {
-    const Input& input = Service<Input>();
-    if (!input.Touches().empty()) {
-        return input.GetTouch(0).phase == TouchPhase::Began;
-    }
-    return input.WentDown(MouseButton::Left);
+bool ScorllViewAutoHandler::GetButton_Down() const {
+    return UIEvent::GetButton_Down();
 }
 
-bool ScorllViewAutoHandler::GetButton_Downing() {
-    const Input& input = Service<Input>();
-    if (!input.Touches().empty()) {
-        return input.GetTouch(0).phase != TouchPhase::Ended;
-    }
-    return input.IsHeld(MouseButton::Left);
+bool ScorllViewAutoHandler::GetButton_Downing() const {
+    return UIEvent::GetButton_Downing();
 }
 
-bool ScorllViewAutoHandler::GetButton_Up() {
-    const Input& input = Service<Input>();
-    if (!input.Touches().empty()) {
-        return input.GetTouch(0).phase == TouchPhase::Ended;
-    }
-    return input.WentUp(MouseButton::Left) && !input.WentDown(MouseButton::Left);
+bool ScorllViewAutoHandler::GetButton_Up() const {
+    return UIEvent::GetButton_Up();
 }
 
-float ScorllViewAutoHandler::GetInput_X() {
-    const Input& input = Service<Input>();
-    return input.Touches().empty() ? input.MousePosition().x : input.GetTouch(0).position.x;
+float ScorllViewAutoHandler::GetInput_X() const {
+    return UIEvent::GetInput_X();
 }
 
-float ScorllViewAutoHandler::GetInput_Y() {
-    const Input& input = Service<Input>();
-    return input.Touches().empty() ? input.MousePosition().y : input.GetTouch(0).position.y;
+float ScorllViewAutoHandler::GetInput_Y() const {
+    return UIEvent::GetInput_Y();
 }
 
 void ScrollRectScale::OnStep() {

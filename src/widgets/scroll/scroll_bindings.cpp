@@ -39,11 +39,11 @@ void DescribeScrollHelpers(Registry& registry) {
         .Property("offsetX", &ScorllViewAutoHandler::offsetX)
         .Property("offsetY", &ScorllViewAutoHandler::offsetY)
         .Property("CurIndex", &ScorllViewAutoHandler::CurIndex)
-        .StaticMethod("GetButton_Down", &ScorllViewAutoHandler::GetButton_Down)
-        .StaticMethod("GetButton_Downing", &ScorllViewAutoHandler::GetButton_Downing)
-        .StaticMethod("GetButton_Up", &ScorllViewAutoHandler::GetButton_Up)
-        .StaticMethod("GetInput_X", &ScorllViewAutoHandler::GetInput_X)
-        .StaticMethod("GetInput_Y", &ScorllViewAutoHandler::GetInput_Y);
+        .Method("GetButton_Down", &ScorllViewAutoHandler::GetButton_Down)
+        .Method("GetButton_Downing", &ScorllViewAutoHandler::GetButton_Downing)
+        .Method("GetButton_Up", &ScorllViewAutoHandler::GetButton_Up)
+        .Method("GetInput_X", &ScorllViewAutoHandler::GetInput_X)
+        .Method("GetInput_Y", &ScorllViewAutoHandler::GetInput_Y);
     registry.Component<ScrollRectScale, ScrollRect>("ScrollRectScale")
         .Field("ScaleMin", &ScrollRectScale::ScaleMin)
         .Field("ScaleMax", &ScrollRectScale::ScaleMax)

@@ -38,11 +38,12 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    static bool GetButton_Down();
-    static bool GetButton_Downing();
-    static bool GetButton_Up();
-    static float GetInput_X();
-    static float GetInput_Y();
+    /// The first touch if there is one, else the left mouse button, as the forms' events see it.
+    bool GetButton_Down() const;
+    bool GetButton_Downing() const;
+    bool GetButton_Up() const;
+    float GetInput_X() const;
+    float GetInput_Y() const;
 };
 
 /// A scroll view whose content two fingers scale between `ScaleMin` and `ScaleMax`, and which

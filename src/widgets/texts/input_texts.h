@@ -45,8 +45,9 @@ public:
     void OnStart() override;
 };
 
-/// At start, takes the blanks out of the names of its object and all below, and drops their mesh
-/// colliders.
+/// At start, takes the blanks out of the names of its object and all below. It would also drop
+/// their mesh colliders, so that rays pass through models; the engine's only shape is the box,
+/// and a template's mesh collider is skipped with a warning when it loads, so none is left.
 class Addkognge : public Component {
 public:
     void OnStart() override;

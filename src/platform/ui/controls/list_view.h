@@ -97,7 +97,8 @@ private:
     bool areStartsStale_ = true;
 };
 
-/// A list view whose lines hold `cellsPerLine` cells, all as large as the cell template.
+/// A list view whose lines hold `cellsPerLine` cells. Each line is as long as the cell template
+/// unless a subclass sizes its lines itself.
 class GridAdapter : public ListAdapter {
 public:
     const GridViewSettings& GridSettings() const;

@@ -13,6 +13,7 @@ function Gallery.Open(done)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Gallery.form = form
+        form:SetClick("Back", function() ui:Close(go) end)
         form:SetState("Show")
         -- The score rolls to whatever its source text says.
         component(form, "ScoreSource", Engine.Text).text = "12345.67"

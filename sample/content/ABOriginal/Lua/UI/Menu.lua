@@ -1,12 +1,16 @@
--- The sample's menu: a form with start, battle, teams, lists and quit buttons.
+-- The sample's menu: a form with start, battle, teams, lists, widgets and quit buttons.
 
 local Menu = {}
 
 local ui = Game.CMgrUI.Instance
 
+-- Once its cues are there. Music that plays already is left as it is.
+function Menu.PlayMusic()
+    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
+end
+
 -- The form goes below the UI root, which lives across scenes.
 function Menu.Open()
-    Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
@@ -20,6 +24,7 @@ function Menu.Open()
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
         form:SetClick("Globe", Menu.Globe)
+        form:SetClick("Widgets", function() require("UI/Gallery").Open() end)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
 end

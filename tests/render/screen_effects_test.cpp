@@ -1,0 +1,290 @@
+#include <filesystem>
+
+#include "frame/ui/ui_manager.h"
+#include "platform/core/file.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphics/image.h"
+#include "render/stage.h"
+#include "support/project_paths.h"
+#include "widgets/screen_effects/camera_effects.h"
+#include "widgets/screen_effects/ui_effects.h"
+
+namespace tactics {
+namespace {
+
+/// The stage's camera and an overlay canvas, with the sample's effect shaders in the package.
+class ScreenEffects : public Stage {
+protected:
+    ScreenEffects() {
+        const std::string folder = SourcePath("sample/app/Shaders");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                const std::string relative =
+                    std::filesystem::relative(entry.path(), folder).generic_string();
+                AddToPackage("Shaders/" + relative, ReadFile(entry.path().string()));
+            }
+        }
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    /// An image at those pixels of the screen.
+    Handle<Image> Picture(Rect area, const char* color) {
+        const Handle<RectTransform> box =
+            SceneObject::Create("Picture", *canvas)->AddComponent<RectTransform>();
+        box->SetAnchors(Vector2(0), Vector2(0));
+        box->SetPivot(Vector2(0));
+        box->SetSizeDelta(area.Size());
+        box->SetAnchoredPosition(area.Min());
+        const Handle<Image> image = box->Owner().AddComponent<Image>();
+        image->color = Color::FromHex(color);
+        return image;
+    }
+
+    /// A render texture whose left half is white and right half black.
+    static Ref<RenderTexture> HalfWhite(int side) {
+        const Ref<Texture> plain = New<Texture>(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side / 2; ++x) {
+                plain->SetPixel(x, y, kWhite);
+            }
+        }
+        const Ref<RenderTexture> target = New<RenderTexture>(side, side);
+        Service<Graphics>().Blit(plain, target);
+        return target;
+    }
+
+    Handle<SceneObject> canvas;
+};
+
+TEST_F(ScreenEffects, GreyTurnsColourGreyAndLetsGoOfItsMaterial) {
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FF0000");
+    RunFrames(1);
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#FF0000"));
+    const int materials = Material::LiveCount();
+
+    const Handle<UIFX_Gray> grey = image->Owner().AddComponent<UIFX_Gray>();
+    grey->_Alpha = 0.25f;
+    grey->SetDirty(false);
+    RunFrames(1);
+    ASSERT_TRUE(grey->EffectMaterial());
+    EXPECT_EQ(image->material, grey->EffectMaterial());
+    EXPECT_FLOAT_EQ(grey->EffectMaterial()->GetFloat("_Alpha"), 0.75f);
+    // 0.299 of the red, a quarter seen over black.
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#131313"));
+
+    grey->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(image->material);
+    EXPECT_EQ(Material::LiveCount(), materials);
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#FF0000"));
+
+    // A shared material is used as it is, and stays with its owner.
+    const Ref<Material> shared = New<Material>(Shader::Find("UIEffect/Gray"));
+    grey->SharedMaterial = shared;
+    grey->SetEnabled(true);
+    EXPECT_EQ(image->material, shared);
+    image->Owner().GetComponent<UIFX_Gray>()->DestroyNow();
+    EXPECT_FALSE(image->material);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), 0.75f);
+}
+
+TEST_F(ScreenEffects, EffectsMarkTheCornersOfEachQuadAndDoTheirJob) {
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FFFFFF");
+    const Handle<UIFX_Clipping> clip = image->Owner().AddComponent<UIFX_Clipping>();
+    clip->_ClipLeft = 0.5f;
+    clip->SetDirty(false);
+    RunFrames(1);
+    const Geometry& mesh = image->GetMesh();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(mesh.vertices[i].uv2, corners[i]) << i;
+    }
+    EXPECT_THAT(Pixel(16, 32), LooksLike("#000000")) << "the left half is cut off";
+    EXPECT_THAT(Pixel(48, 32), LooksLike("#FFFFFF"));
+    clip->DestroyNow();
+
+    const Handle<UIFX_CircleFade> fade = image->Owner().AddComponent<UIFX_CircleFade>();
+    RunFrames(1);
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#FFFFFF"));
+    EXPECT_THAT(Pixel(1, 1), LooksLike("#000000")) << "the corners fade away";
+    fade->_InOut = 1;
+    fade->SetDirty(false);
+    RunFrames(1);
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#000000"));
+}
+
+TEST_F(ScreenEffects, TheBlurSpreadsItsStillAndPlaysOnce) {
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FFFFFF");
+    const Handle<UIFX_Blur> blur = image->Owner().AddComponent<UIFX_Blur>();
+    RunFrames(1);
+    EXPECT_EQ(image->color.a, 0) << "transparent without a still";
+
+    blur->sourceTexture = HalfWhite(64);
+    int finished = 0;
+    blur->PlayTotalTime = 0.5f;
+    blur->Play([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(blur->BlurIterations, 8);
+    RunFrames(1);
+    const float left = Pixel(4, 32).r, edge = Pixel(34, 32).r, right = Pixel(60, 32).r;
+    EXPECT_GT(left, 0.7f);
+    EXPECT_LT(right, 0.3f);
+    EXPECT_GT(edge, 0.2f) << "white has spread across the edge";
+    EXPECT_LT(edge, left);
+    EXPECT_GT(edge, right);
+
+    blur->PlayTotalTime = 0;
+    blur->Play(nullptr);
+    EXPECT_EQ(blur->BlurIterations, 0) << "no time, no iterations";
+
+    const int textures = Texture::LiveCount();
+    for (int i = 0; i < 5; ++i) {
+        blur->SetDirty(false);
+    }
+    EXPECT_EQ(Texture::LiveCount(), textures) << "each still replaces the one before";
+}
+
+TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
+    camera->Owner().SetTag("MainCamera");
+    AddSquare({0, 0, 32, 64}, "#00FF00");
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FFFFFF");
+    const Handle<UIFX_Blur> blur = image->Owner().AddComponent<UIFX_Blur>();
+    blur->ReCapture();
+    EXPECT_EQ(image->color.a, 0);
+    RunFrames(2);
+    EXPECT_EQ(blur->DownSampleNum, 2);
+    EXPECT_EQ(blur->BlurIterations, 2);
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->GetTexture()->Width(), 16);
+    EXPECT_GT(Pixel(4, 32).g, 0.8f) << "the scene's green, a little blurred";
+    EXPECT_LT(Pixel(60, 32).g, 0.2f);
+
+    // A capture that is still pending does nothing once its blur is gone.
+    blur->ReCapture();
+    blur->DestroyNow();
+    RunFrames(2);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(ScreenEffects, AMissingShaderLeavesThePictureAsItIs) {
+    const Handle<Image> image = Picture({0, 0, 64, 64}, "#FF0000");
+    image->Owner().AddComponent<UIFX_Twist>();
+    const Handle<BlurCameraLengthShape> blur =
+        camera->Owner().AddComponent<BlurCameraLengthShape>();
+    blur->blurShapeShader = Shader::Find("Effects/Nowhere");
+    const Handle<UIFX_Gray> grey = image->Owner().AddComponent<UIFX_Gray>();
+    grey->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("Effects/Nowhere"));
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#FF0000"));
+}
+
+TEST_F(ScreenEffects, TheScopeBlurCompositesEvenWithoutIterations) {
+    AddSquare({0, 0, 32, 64}, "#FFFFFF");
+    const Handle<BlurCameraLengthShape> blur =
+        camera->Owner().AddComponent<BlurCameraLengthShape>();
+    blur->blurShapeShader = Shader::Find("Effects/ScopeBlur");
+    blur->iterations = 0;
+    blur->blurIntensity = 0;
+    blur->maskIntensity = 0;
+    RunFrames(2);
+    EXPECT_TRUE(camera->makesDepthTexture);
+    EXPECT_THAT(Pixel(8, 32), LooksLike("#FFFFFF")) << "in focus: the sharp picture";
+    EXPECT_THAT(Pixel(56, 32), LooksLike("#000000"));
+
+    blur->iterations = 3;
+    blur->blurIntensity = 3;  // the square lies half way to the far plane, out of focus
+    RunFrames(2);
+    const float edge = Pixel(33, 32).r;
+    EXPECT_GT(edge, 0.05f);
+    EXPECT_LT(edge, 0.95f);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(ScreenEffects, TheGlitchSwapsAtItsPeakAndEnds) {
+    const Handle<SceneObject> first = SceneObject::Create("First");
+    const Handle<SceneObject> second = SceneObject::Create("Second");
+    second->SetActive(false);
+    const Handle<GlitchImageEffect> glitch = camera->Owner().AddComponent<GlitchImageEffect>();
+    glitch->mtrl = New<Material>(Shader::Find("Effects/Glitch"));
+    RunFrames(1);
+    EXPECT_TRUE(glitch->ChangeEnd) << "idle until it is started";
+    glitch->Init(first, second);
+    RunSeconds(0.9);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_GT(glitch->fre, 0.8f);
+    RunSeconds(0.2);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_TRUE(second->IsActiveSelf());
+    EXPECT_EQ(glitch->process, 1);
+    RunSeconds(1);
+    EXPECT_EQ(glitch->process, 2);
+    EXPECT_TRUE(glitch->ChangeEnd);
+
+    glitch->Reverse();
+    RunSeconds(1.1);
+    EXPECT_TRUE(first->IsActiveSelf()) << "the next run swaps them back";
+
+    glitch->mtrl = nullptr;
+    glitch->Init(first, second);
+    RunFrames(1);
+    EXPECT_FALSE(glitch->IsEnabled());
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("glitch"));
+}
+
+TEST_F(ScreenEffects, TheEffectCameraDrawsItsLayerIntoASmallMask) {
+    Service<Screen>().Resize(1920, 1080);
+    NameLayer(8, "PostEffect");
+    const Handle<DistortEffectNoise> distort = camera->Owner().AddComponent<DistortEffectNoise>();
+    ASSERT_TRUE(distort->EffectCamera());
+    EXPECT_EQ(distort->MaskTexture()->Width(), 120);
+    EXPECT_EQ(distort->MaskTexture()->Height(), 67);
+    EXPECT_EQ(distort->EffectCamera()->depth, -999);
+    EXPECT_EQ(distort->EffectCamera()->cullingMask, LayerBit(8));
+    distort->SetEnabled(false);
+    EXPECT_FALSE(distort->EffectCamera()->IsEnabled());
+    const Handle<SceneObject> effectCamera(&distort->EffectCamera()->Owner());
+    distort->DestroyNow();
+    RunFrames(1);
+    EXPECT_FALSE(effectCamera);
+}
+
+TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
+    Service<Screen>().Resize(1920, 1080);
+    CMgrUI::Instance()._Cam = camera;
+    int w = 0, h = 0;
+    StaticBluredScreen::GetDesamplingSize(DesamplingRate::x2, w, h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 512);
+    StaticBluredScreen::GetDesamplingSize(DesamplingRate::None, w, h);
+    EXPECT_EQ(w, 1920);
+
+    Service<Screen>().Resize(64, 64);
+    AddSquare({0, 0, 32, 64}, "#FF0000");
+    const Handle<SceneObject> holder = SceneObject::Create("Still", *canvas);
+    holder->SetActive(false);
+    const Handle<StaticBluredScreen> still = holder->AddComponent<StaticBluredScreen>();
+    still->m_KeepCanvasSize = false;
+    still->m_Iterations = 3;
+    still->m_EffectMaterial = New<Material>(Shader::Find(kCopyShader));
+    holder->SetActive(true);
+    EXPECT_FALSE(still->texture) << "shown once the camera has drawn it";
+    RunFrames(1);
+    ASSERT_TRUE(still->texture);
+    EXPECT_EQ(still->CapturedIterations(), 3);
+    const Ref<Texture> copy = still->capturedTexture()->ReadPixels();
+    EXPECT_THAT(copy->GetPixel(8, 32), LooksLike("#FF0000"));
+    EXPECT_THAT(copy->GetPixel(56, 32), LooksLike("#000000"));
+
+    still->Release();
+    EXPECT_FALSE(still->texture);
+    EXPECT_FALSE(still->capturedTexture());
+    RunFrames(1);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+}  // namespace
+}  // namespace tactics

@@ -1,0 +1,158 @@
+#include "widgets/mesh/mesh_helpers.h"
+
+#include "platform/render/screen.h"
+#include "platform/ui/controls/selectable.h"
+#include "widgets/on_canvas.h"
+
+namespace tactics {
+namespace {
+
+class MeshHelpers : public OnCanvas {};
+
+TEST_F(MeshHelpers, TheTutorialHoleLetsATapThroughAndTheFrameSwallowsIt) {
+    const Handle<RectTransform> below = Box(canvas, "Below", {0, 0, 400, 400});
+    Paint(below);
+    int clicks = 0;
+    below->Owner().AddComponent<Button>()->onClick->AddListener([&] { ++clicks; });
+    const Handle<RectTransform> target = Box(canvas, "Target", {100, 100, 50, 50});
+    const Handle<RectTransform> cover = Box(canvas, "Mask", {0, 0, 400, 400});
+    const Handle<NoviceMask> mask = cover->Owner().AddComponent<NoviceMask>();
+    RunFrames(2);
+
+    input.Click({120, 120});
+    RunFrames(2);
+    EXPECT_EQ(clicks, 0) << "without a hole the whole mask blocks";
+
+    mask->inner_trans = target;
+    RunFrames(2);
+    EXPECT_EQ(mask->inner_lb, Vector2(100, 100));
+    EXPECT_EQ(mask->inner_rt, Vector2(150, 150));
+    EXPECT_EQ(mask->GetMesh().vertices.size(), 8u);
+    EXPECT_EQ(mask->GetMesh().indices.size(), 24u);
+    input.Click({120, 120});
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1) << "a tap in the hole reaches the button";
+    input.Click({300, 300});
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1) << "a tap on the frame is swallowed";
+
+    // The hole follows its target while the refresh is on.
+    target->SetAnchoredPosition({200, 200});
+    RunFrames(2);
+    EXPECT_EQ(mask->inner_lb, Vector2(200, 200));
+}
+
+TEST_F(MeshHelpers, AGradientRunsFromItsFirstColourToItsSecond) {
+    const Handle<RectTransform> box = Box(canvas, "Glyph", {0, 0, 10, 20});
+    const Handle<Image> image = Paint(box);
+    const Handle<MYGradient> gradient = box->Owner().AddComponent<MYGradient>();
+    gradient->OneColor = Color::FromHex("#FF0000");
+    gradient->TwoColor = Color::FromHex("#0000FF");
+    RunFrames(1);
+    const Geometry& mesh = image->GetMesh();
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    for (const Vertex& vertex : mesh.vertices) {
+        const bool isTop = vertex.position.y > 5;
+        EXPECT_EQ(vertex.color, (isTop ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255}));
+    }
+
+    // Across the whole graphic, halfway up is halfway between; a flat one takes the first.
+    gradient->m_Whole = Whole::Whole;
+    gradient->m_GradientType = GradientType::LeftToRight;
+    box->SetSizeDelta({0, 20});
+    gradient->SetVerticesDirty();
+    RunFrames(1);
+    for (const Vertex& vertex : image->GetMesh().vertices) {
+        EXPECT_EQ(vertex.color, (Color32{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(MeshHelpers, TheMaterialFeederWritesOnlyWhenSomethingChanged) {
+    const Handle<RectTransform> box = Box(canvas, "Fed", {0, 0, 10, 10});
+    const Handle<Image> image = Paint(box);
+    image->material = New<Material>(Shader::Find(kUiShader));
+    const Handle<MaterialImage> feeder = box->Owner().AddComponent<MaterialImage>();
+    feeder->FloatKey1 = "_One";
+    feeder->FloatKey3 = "_Three";
+    feeder->ColorKey2 = "_Tint";
+    feeder->Float1 = 2;
+    feeder->SetDirty();
+    EXPECT_EQ(feeder->WriteCount(), 1);
+    EXPECT_EQ(image->material->GetFloat("_One"), 2);
+    feeder->SetDirty();
+    EXPECT_EQ(feeder->WriteCount(), 1) << "the same values again write nothing";
+
+    image->material->SetFloat("_One", 0);
+    feeder->Float3 = 5;
+    feeder->SetDirty();
+    EXPECT_EQ(feeder->WriteCount(), 2);
+    EXPECT_EQ(image->material->GetFloat("_Three"), 5);
+    EXPECT_EQ(image->material->GetFloat("_One"), 2) << "every keyed value is written";
+    EXPECT_FALSE(image->material->HasProperty("")) << "an empty key is skipped";
+}
+
+TEST_F(MeshHelpers, AClosedSquareGetsARibbonWithAMitredCorner) {
+    const List<Vector2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    const List<Vector2> outline = LinePolygon::CreateLineVerticies(square, 0.1f);
+    ASSERT_EQ(outline.Count(), 10);
+    EXPECT_EQ(LinePolygon::CreateTriangles(5).Count(), 24);
+    EXPECT_NEAR(outline[0].x, outline[8].x, 1e-5f);
+    EXPECT_NEAR(outline[0].y, outline[8].y, 1e-5f);
+    EXPECT_NEAR(outline[1].x, outline[9].x, 1e-5f);
+    // Going round anticlockwise, the right side lies outside the square.
+    EXPECT_NEAR(outline[0].x, -0.1f, 1e-5f);
+    EXPECT_NEAR(outline[0].y, -0.1f, 1e-5f);
+    EXPECT_NEAR(outline[1].x, 0.1f, 1e-5f);
+    EXPECT_NEAR(outline[1].y, 0.1f, 1e-5f);
+    EXPECT_EQ(LinePolygon::uv[8], Vector2(1, 1));
+    EXPECT_EQ(LinePolygon::uv[2], Vector2(0.2f, 1));
+
+    const Ref<Mesh> mesh = LinePolygon::CreateMesh(square, 0.1f);
+    EXPECT_EQ(mesh->GetGeometry().vertices.size(), 10u);
+    EXPECT_FLOAT_EQ(mesh->GetGeometry().vertices[2].position.z, outline[2].y) << "lies flat";
+    EXPECT_TRUE(LinePolygon::CreateMesh({{0, 0}}, 0.1f)->GetGeometry().vertices.empty());
+}
+
+TEST_F(MeshHelpers, EachArcShowsItsOwnObjectAndEndsAtItsEnd) {
+    const Handle<SceneObject> first = SceneObject::Create("First");
+    SceneObject::Create("Line", *first)->AddComponent<LineRenderer>();
+    const Handle<SceneObject> second = SceneObject::Create("Second");
+    SceneObject::Create("Line", *second)->AddComponent<LineRenderer>();
+    const Handle<FxParabola2> arc = FxParabola2::Attach(first, nullptr);
+    FxParabola2::Attach(second, nullptr);
+    EXPECT_FALSE(first->IsActiveSelf());
+
+    arc->CreatArc({0, 0, 0}, {10, 0, 0}, 10);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_FALSE(second->IsActiveSelf()) << "an arc shows only its own object";
+    const Handle<LineRenderer> line = first->GetComponentInChildren<LineRenderer>();
+    ASSERT_EQ(line->PositionCount(), 10);
+    EXPECT_EQ(line->GetPosition(0),
+              FxParabola2::CalculateCubicBezierPoint(0.1f, {0, 0, 0}, {5, 10, 0}, {10, 0, 0}));
+    EXPECT_EQ(line->GetPosition(9), Vector3(10, 0, 0));
+    EXPECT_TRUE(arc->m_scrollX);
+}
+
+TEST_F(MeshHelpers, ParticleEffectsShrinkOnNarrowScreens) {
+    Service<Screen>().Resize(800, 600);
+    const Handle<SceneObject> holder = SceneObject::Create("Holder");
+    holder->SetActive(false);
+    const Handle<SceneObject> sparks = SceneObject::Create("Sparks", *holder);
+    sparks->AddComponent<ParticleSystem>();
+    sparks->SetLocalScale(Vector3(2));
+    holder->AddComponent<UIParticleScale>();
+    holder->SetActive(true);
+    RunFrames(2);
+    EXPECT_NEAR(sparks->LocalScale().x, 1.5f, 1e-5f);
+
+    Service<Screen>().Resize(1920, 1080);
+    const Handle<SceneObject> wide = SceneObject::Create("Wide");
+    const Handle<SceneObject> more = SceneObject::Create("More", *wide);
+    more->AddComponent<ParticleSystem>();
+    wide->AddComponent<UIParticleScale>();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(more->LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace tactics
