@@ -272,3 +272,44 @@ TEST_F(ExMovie, ScriptsReachThePlayerAndAreToldOfMissingSetUp) {
 
 }  // namespace
 }  // namespace tactics
+
+namespace tactics {
+namespace {
+
+TEST_F(Effects, TheExPortraitFlashesItsLayersAndTheUnitsHeadForASecond) {
+    AddContent("ABOriginal/Role/1001/WatchSpine/Watch_3D.prefab", R"({"name": "Watch_3D",
+        "children": [{"name": "Face"}]})");
+    PackContent();
+    const Handle<EXHead> head = SceneObject::Create("ExHead")->AddComponent<EXHead>();
+    ASSERT_EQ(EXHead::Instance, head);
+    std::vector<Handle<SceneObject>> layers;
+    for (const char* name : {"SpriteMask", "HeadRoot", "BlackBG", "LineUp", "White"}) {
+        layers.push_back(SceneObject::Create(name, head->Owner()));
+        layers.back()->SetActive(false);
+    }
+    head->SpriteMask = layers[0];
+    head->HeadRoot = layers[1];
+    head->BlackBG = layers[2];
+    head->LineUp = layers[3];
+    head->White = layers[4];
+
+    head->ShowExHead("1001", 2, 0, -50);
+    RunFrames(2);
+    for (const Handle<SceneObject>& layer : layers) {
+        EXPECT_TRUE(layer->IsActiveSelf()) << layer->Name();
+    }
+    const std::vector<Handle<SceneObject>> heads = head->HeadRoot->Children();
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_THAT(heads[0]->LocalPosition(), IsNear(Vector3(0, -50, 0)));
+    EXPECT_THAT(heads[0]->LocalScale(), IsNear(Vector3(100, 100, 1)));
+    EXPECT_EQ(heads[0]->Find("Face")->Layer(), kUiLayer);
+    RunSeconds(1);
+    for (const Handle<SceneObject>& layer : layers) {
+        EXPECT_FALSE(layer->IsActiveSelf()) << layer->Name();
+    }
+    EXPECT_FALSE(heads[0]);
+    TakeLog();
+}
+
+}  // namespace
+}  // namespace tactics
