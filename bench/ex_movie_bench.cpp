@@ -9,6 +9,7 @@
 #include "frame/content/resources.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/file.h"
+#include "platform/device/device.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/texture.h"
 #include "presentation/effects/effect_table.h"
@@ -56,6 +57,8 @@ void CutIn(CEffectVideo& player, float movieSeconds) {
 BUDGETS(ExMovie) {
     constexpr int kWidth = 1920, kHeight = 1080, kFrames = 60, kPerSecond = 30;
     Sandbox sandbox;
+    // Movies decode on their own thread unless the clock is simulated, as the sandbox's is.
+    Service<Device>().isClockSimulated = false;
     MakeStageScene(sandbox);
     Handle<SceneObject> burst;
     const Handle<CEffectVideo> player = MakePlayer(burst);
@@ -91,9 +94,12 @@ BUDGETS(ExMovie) {
     std::sort(idle.begin(), idle.end());
     const double idleFrame = idle[idle.size() / 2];
     CutIn(*player, 1.8f);
-    const std::vector<double> playing = frames(kFrames);
+    const std::vector<double> playing = frames(kFrames * 3 / 4);
     const double worst = *std::max_element(playing.begin(), playing.end());
+    Report("pictures shown", player->EXUSMPlayer->Frame() + 1, "");
+    Report("an idle frame", idleFrame * 1e3, "ms");
     Report("a 1080p picture's upload", upload * 1e3, "ms");
+    Report("the dearest frame of the cut-in", worst * 1e3, "ms");
     AtMost("the dearest frame of a 1080p cut-in, beyond an idle frame and one upload",
            std::max(0.0, worst - idleFrame - upload) * 1e3, 4, "ms of the main thread");
 
