@@ -44,6 +44,14 @@ void StageRound(Sandbox& sandbox, const SceneObject& hud) {
                           Array<int>(List<int>{3, 3}), Array<int>(List<int>{1, 2}));
     camera.MoveToCharacter(6, 1, false);
     camera.StartStrokeCamera(0, 17, 236);
+    // A cut-in's white flash and delayed returns, some of which outlive the teardown.
+    stage.BlackScreen(0, 0.1f, 0.1f, 0.1f, 1);
+    stage.DelayShow(0.2f, stage.IdToAniObj_All(4));
+    stage.DelayShow(stage.IdToAniObj_All(5));
+    stage.RealDelayShow();
+    stage.Clear_delayRecovery(0.3f);
+    stage.AdddelayRecovery(stage.IdToAniObj_All(1));
+    stage.RealRecovery();
     sandbox.RunFrames(20);
     stage.EndLine();
     camera.BackToDefaultPosition();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle_rules/shows/screen.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/scene/scene_object.h"
 
 // What the stage needs of the unit views, the effects and the movie player, which live in a higher
@@ -22,11 +23,9 @@ public:
     float Mid_X = 0, Mid_Y = 0;                  // offset of the figure's middle
     Handle<SceneObject> MyorderObj;              // the attack-order badge
     Handle<CUIAtkOrder> MyOrder;
+    /// The skeletal figure, whose object may carry a Billboard; none while the view has none.
+    Handle<SkeletonAnimation> MyAnimation;
     Handle<SceneObject> BuffRoot;  // the parent of the buff effects
-
-    /// The object of the skeletal figure (MyAnimation), which may carry a Billboard; none while
-    /// the view has no figure.
-    virtual Handle<SceneObject> FigureObject() const = 0;
 
     /// Of the figure, which may stand apart from the view's object.
     virtual Vector3 FigurePosition() const = 0;

@@ -5,6 +5,7 @@ namespace tactics {
 void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
     DescribeExAttack(registry);
+    DescribeCutscene(registry);
 }
 
 }  // namespace tactics

@@ -10,5 +10,7 @@ void DescribePresentation(Registry& registry);
 void DescribeBattleEffects(Registry& registry);
 /// The EX attack's movie player, mirror camera and portrait cut-in.
 void DescribeExAttack(Registry& registry);
+/// The staged machine cut-scene.
+void DescribeCutscene(Registry& registry);
 
 }  // namespace tactics

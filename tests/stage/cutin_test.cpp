@@ -43,11 +43,16 @@ protected:
         unit->m_GameID = gameId;
         unit->MyAni = view;
         view->roleData = unit;
-        view->figure = SceneObject::Create("Figure", view->Owner());
-        view->figure->AddComponent<Billboard>();
+        const Handle<SceneObject> figure = SceneObject::Create("Figure", view->Owner());
+        view->MyAnimation = figure->AddComponent<SkeletonAnimation>();
+        figure->AddComponent<Billboard>();
         battle->AllRole.Add(gameId, unit);
         (isLeft ? battle->m_LeftTeam : battle->m_RightTeam).Add(unit);
         return view;
+    }
+
+    static SceneObject& Figure(const Handle<NotedStageView>& view) {
+        return view->MyAnimation->Owner();
     }
 
     static std::string TakeCalls(const Handle<NotedStageView>& view) {
@@ -129,12 +134,12 @@ TEST_F(CutInTest, AGrabPutsTheTargetUnderTheHitAnchorOrAtAScreenPoint) {
         SCOPED_TRACE(c.name);
         const Handle<NotedStageView> target = AddUnitView(false, ++id);
         target->Owner().SetPosition({7, 8, 9});
-        target->figure->SetLocalRotation(AngleAxis(30, {0, 1, 0}));
+        Figure(target).SetLocalRotation(AngleAxis(30, {0, 1, 0}));
         movie->needFlip = c.flip;
         stage->Grab(0.5f, target, c.x, c.y, 1);
         stage->RealGrab();
-        EXPECT_FALSE(target->figure->GetComponent<Billboard>()->IsEnabled());
-        EXPECT_EQ(target->figure->LocalRotation(), Quaternion());
+        EXPECT_FALSE(Figure(target).GetComponent<Billboard>()->IsEnabled());
+        EXPECT_EQ(Figure(target).LocalRotation(), Quaternion());
         RunSeconds(0.4);
         EXPECT_THAT(target->Owner().Position(), IsNear(Vector3(7, 8, 9)));
         RunSeconds(0.2);
@@ -204,7 +209,7 @@ TEST_F(CutInTest, DelayedShowAndRecoveryTakeTheirLists) {
     EXPECT_EQ(TakeCalls(c), "");
 
     // The recovery passes over views that are gone, and turns billboards back on.
-    a->figure->GetComponent<Billboard>()->SetEnabled(false);
+    Figure(a).GetComponent<Billboard>()->SetEnabled(false);
     stage->Clear_delayRecovery(0.5f);
     stage->AdddelayRecovery(a);
     stage->AdddelayRecovery(b);
@@ -212,7 +217,7 @@ TEST_F(CutInTest, DelayedShowAndRecoveryTakeTheirLists) {
     b->Owner().DestroyNow();
     RunSeconds(0.6);
     EXPECT_EQ(TakeCalls(a), "SetHid(true);Recovery(0.1, 1);");
-    EXPECT_TRUE(a->figure->GetComponent<Billboard>()->IsEnabled());
+    EXPECT_TRUE(Figure(a).GetComponent<Billboard>()->IsEnabled());
 }
 
 TEST_F(CutInTest, TheWhiteFlashAndTheDarkenedBackground) {

@@ -111,6 +111,14 @@ TEST_F(GlobeTests, TheSetUpRoutineTiltsTheGlobeUnlessStopped) {
     RunSeconds(3);
     EXPECT_FALSE(FindObject("Terrestrial Globe")->Parent());
 
+    // Setting the globe up again and again leaves one texture for it.
+    const int textures = RenderTexture::LiveCount();
+    for (int i = 0; i < 10; ++i) {
+        SetGlobe();
+        RunFrames(1);
+    }
+    EXPECT_LE(RenderTexture::LiveCount(), textures + 1);
+
     // A scene without the globe is an error to the script.
     FindObject("Terrestrial Globe Camera")->DestroyNow();
     EXPECT_THAT(LuaError("Game.CKQUIMgr.SetGlobe(nil)"), HasSubstr("image"));

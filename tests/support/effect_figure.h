@@ -40,12 +40,12 @@ public:
     Handle<SceneObject> FigureObject() const override {
         return MyAnimation ? Handle<SceneObject>(&MyAnimation->Owner()) : nullptr;
     }
-    void SetBossUIHid(bool) override {}
-    void Recovery(float, int) override {}
     void SetFade(bool, float, float) override {}
     void SetFadeNoTime(bool) override {}
     void EndGrey() override {}
     void SetStroke() override {}
+    void SetBossUIHid(bool) override {}
+    void Recovery(float, int) override {}
 
     float GetFaceto() override { return face; }
     void SetColor(float r, float g, float b, float a) override {

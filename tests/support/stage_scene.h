@@ -35,13 +35,11 @@ public:
     void SetFadeNoTime(bool hidden) override { calls += fmt::format("SetFadeNoTime({});", hidden); }
     void EndGrey() override { calls += "EndGrey;"; }
     void SetStroke() override { calls += "SetStroke;"; }
-    Handle<SceneObject> FigureObject() const override { return figure; }
     void SetBossUIHid(bool shown) override { calls += fmt::format("SetBossUIHid({});", shown); }
     void Recovery(float seconds, int easeType) override {
         calls += fmt::format("Recovery({}, {});", seconds, easeType);
     }
 
-    Handle<SceneObject> figure;
     Handle<UnitDisplay> display;
 };
 

@@ -84,15 +84,6 @@ int NameNumber(std::string_view name) {
                                                                                              : 0;
 }
 
-void SetLayerInTree(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (const Handle<SceneObject>& child : object.Children()) {
-        if (child) {
-            SetLayerInTree(*child, layer);
-        }
-    }
-}
-
 Handle<SceneObject> FindBelow(const SceneObject& parent, std::string_view name) {
     for (const Handle<SceneObject>& child : parent.Children()) {
         if (!child) {
@@ -227,13 +218,14 @@ Handle<SceneObject> CKQUIMgr::CreatChapterGo(const std::string& _id, float _pos_
     SceneObject& parent = Need(GlobeRot, "globe: SetGlobe finds it");
     const Handle<SceneObject> marker = Instantiate(prefab, &parent, false);
     marker->SetName(_id);
-    SetLayerInTree(*marker, LayerByName("BG"));
+    CKQBattleMgr& host = Host();
+    host.SetLayer(marker, "BG");
     marker->SetLocalScale(Vector3(kMarkerScale));
     const float lat = _pos_x * kRadiansPerDegree, lon = _pos_y * kRadiansPerDegree;
     marker->SetLocalPosition({kGlobeRadius * std::cos(lat) * std::sin(lon),
                               kGlobeRadius * std::sin(lat),
                               kGlobeRadius * std::cos(lat) * std::cos(lon)});
-    Host().MyLookAt(marker, GlobeRot);
+    host.MyLookAt(marker, GlobeRot);
     return marker;
 }
 

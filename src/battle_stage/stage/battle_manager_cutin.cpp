@@ -59,8 +59,9 @@ void SetDisplayBars(bool shown) {
 }
 
 void SetBillboard(const StageUnitView& view, bool enabled) {
-    if (const Handle<SceneObject> figure = view.FigureObject()) {
-        if (const Handle<Billboard> billboard = figure->GetComponent<Billboard>()) {
+    if (view.MyAnimation) {
+        if (const Handle<Billboard> billboard =
+                view.MyAnimation->Owner().GetComponent<Billboard>()) {
             billboard->SetEnabled(enabled);
         }
     }
@@ -242,8 +243,8 @@ void CKQBattleMgr::RealGrab() {
 
 Routine CKQBattleMgr::IeGrab(Handle<StageUnitView> view, float delay, float x, float y) {
     SetBillboard(*view, false);
-    if (const Handle<SceneObject> figure = view->FigureObject()) {
-        figure->SetLocalRotation(Quaternion());
+    if (view->MyAnimation) {
+        view->MyAnimation->Owner().SetLocalRotation(Quaternion());
     }
     co_await Seconds(delay);
     if (!view) {

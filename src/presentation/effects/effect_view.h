@@ -18,9 +18,8 @@ public:
     /// Offsets of the low, middle and top points from the figure, in world units. Mid_X and
     /// Mid_Y are the stage's.
     float Down_X = 0, Down_Y = 0, Down_Z = 0, Mid_Z = 0, Top_X = 0, Top_Y = 0, Top_Z = 0;
-    Handle<SkeletonAnimation> MyAnimation;  // the main figure
-    /// Parent of the buff effects. The stack is three parallel lists, one entry a buff kind.
-    Handle<SceneObject> BuffRoot;
+    // MyAnimation is the main figure, and BuffRoot the parent of the buff effects. The stack is
+    // three parallel lists, one entry a buff kind.
     List<Handle<SceneObject>> List_Effect;
     List<int> List_EffType;
     List<int> List_SameNumber;

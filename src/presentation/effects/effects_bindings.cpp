@@ -84,8 +84,6 @@ void DescribeBattleEffects(Registry& registry) {
         .Field("Top_X", &EffectUnitView::Top_X)
         .Field("Top_Y", &EffectUnitView::Top_Y)
         .Field("Top_Z", &EffectUnitView::Top_Z)
-        .Field("MyAnimation", &EffectUnitView::MyAnimation)
-        .Field("BuffRoot", &EffectUnitView::BuffRoot)
         .Field("List_Effect", &EffectUnitView::List_Effect)
         .Field("List_EffType", &EffectUnitView::List_EffType)
         .Field("List_SameNumber", &EffectUnitView::List_SameNumber)
