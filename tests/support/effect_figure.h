@@ -37,9 +37,6 @@ public:
     float AtkBackTime() override { return 0; }
     bool AtkBack() override { return false; }
     Vector3 FigurePosition() const override { return Owner().Position(); }
-    Handle<SceneObject> FigureObject() const override {
-        return MyAnimation ? Handle<SceneObject>(&MyAnimation->Owner()) : nullptr;
-    }
     void SetFade(bool, float, float) override {}
     void SetFadeNoTime(bool) override {}
     void EndGrey() override {}
