@@ -4,6 +4,8 @@ namespace tactics {
 
 void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
+    DescribeExAttack(registry);
+    DescribeCutscene(registry);
 }
 
 }  // namespace tactics

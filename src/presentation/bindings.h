@@ -8,5 +8,9 @@ namespace tactics {
 void DescribePresentation(Registry& registry);
 
 void DescribeBattleEffects(Registry& registry);
+/// The EX attack's movie player, mirror camera and portrait cut-in.
+void DescribeExAttack(Registry& registry);
+/// The staged machine cut-scene.
+void DescribeCutscene(Registry& registry);
 
 }  // namespace tactics
