@@ -131,6 +131,12 @@ TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     }
     EXPECT_EQ(numbers, 3);
     EXPECT_EQ(buffs, 2);
+
+    // The skill's banner comes once its drawing has faded in.
+    RunSeconds(0.4);
+    EXPECT_TRUE(CUIupdate::Instance->SkillName_Go->IsActiveInHierarchy());
+    EXPECT_EQ(CUIupdate::Instance->SkillName_Index->text, "01");
+    SaveScreenshot("sample_battle_banner_1280x720");
 }
 
 TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
