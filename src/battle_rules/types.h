@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/handle.h"
 #include "platform/core/list.h"
+#include "platform/core/log.h"
 #include "platform/core/record.h"
 #include "platform/core/text.h"
 
@@ -65,6 +67,24 @@ struct ShakeSeries {
     Array<int> Shake_Stg;
     Array<int> Shake_Random;
     Array<float> Shake_X, Shake_Y, Shake_Z;
+
+    /// The steps that every array has; logs one warning when their lengths differ.
+    int CommonSteps() const {
+        if (!Shake_Dlay) {
+            return 0;
+        }
+        const int wanted = Shake_Dlay.Length();
+        int steps = wanted;
+        const auto length = [](const auto& array) { return array ? array.Length() : 0; };
+        for (const int count : {length(Shake_Dur), length(Shake_Stg), length(Shake_Random),
+                                length(Shake_X), length(Shake_Y), length(Shake_Z)}) {
+            steps = std::min(steps, count);
+        }
+        if (steps != wanted) {
+            LogWarning("camera shakes of unequal lengths: {} of {} steps run", steps, wanted);
+        }
+        return steps;
+    }
 
     /// Fresh arrays of zeros.
     void ResizeShakes(int count) {

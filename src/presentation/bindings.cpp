@@ -6,6 +6,7 @@ void DescribePresentation(Registry& registry) {
     DescribeBattleEffects(registry);
     DescribeExAttack(registry);
     DescribeCutscene(registry);
+    DescribeUnitView(registry);
 }
 
 }  // namespace tactics

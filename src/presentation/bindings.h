@@ -12,5 +12,6 @@ void DescribeBattleEffects(Registry& registry);
 void DescribeExAttack(Registry& registry);
 /// The staged machine cut-scene.
 void DescribeCutscene(Registry& registry);
+void DescribeUnitView(Registry& registry);
 
 }  // namespace tactics

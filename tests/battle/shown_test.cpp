@@ -91,10 +91,9 @@ TEST_F(ShownBattle, ADeathIsNotedAndShownOnce) {
     Unit::AtkEndSetDead(true, *second);  // an EX death notes no place
     EXPECT_EQ(Eval<std::string>("deaths"), "true101;true102;");
     EXPECT_TRUE(Loop().FightEnd && !Loop().LeftWin);
-    EXPECT_EQ(Vector3(firstView->deadPos_x, firstView->deadPos_y, firstView->deadPos_z),
-              Vector3(1, 2, 3));
+    EXPECT_EQ(firstView->deadPos, Vector3(1, 2, 3));
     EXPECT_FALSE(first->CanSetDeadPos);
-    EXPECT_EQ(secondView->deadPos_x, 0);
+    EXPECT_EQ(secondView->deadPos, Vector3(0));
     EXPECT_TRUE(second->CanSetDeadPos);
 
     first->BefDeadAniTime = 0.5f;

@@ -67,10 +67,14 @@ TEST_F(Archives, EachUnpackingTakesAnEntryAFrameAndReportsToItsOwnHandlers) {
 
 TEST_F(Archives, ABadArchiveFailsAndSpoilsNothing) {
     const Bytes good = ReadFile(Make("good.zip", {"file"}));
+    // Its one entry marked as under strong encryption, which the library cannot open.
+    Bytes strong = good;
+    strong.replace(strong.find("PK\1\2") + 8, 2, Bytes("\x41\0", 2));
     const std::pair<const char*, Bytes> cases[] = {
         {"not a zip", Bytes("plain\0text", 10)},
         {"truncated", good.substr(0, good.size() - 10)},
         {"wrong checksum", ReplaceAll(good, "new content", "bad content")},
+        {"an encryption it lacks", strong},
         {"above the folder", ReadFile(Make("up.zip", {"a/../../escaped", "file"}))},
         {"beside the folder", ReadFile(Make("beside.zip", {"../out-escaped"}))},
         {"the folder itself", ReadFile(Make("self.zip", {"."}))},

@@ -19,11 +19,17 @@ protected:
                                                               Array<int>, Array<int>, int count) {
             panel += fmt::format("all{}({}) ", count, names.Count());
         };
+        UnitPanel::m_LuaFunction_UpdataTopValue = [](int, int, int, float, float, float, float) {};
+        UnitPanel::m_LuaFunction_IconTime = [] {};
     }
-    ~BuffIcons() override {
+    ~BuffIcons() override { ForgetPanel(); }
+
+    static void ForgetPanel() {
         UnitPanel::m_LuaFunction_TopIconAdd = nullptr;
         UnitPanel::m_LuaFunction_TopIconDel = nullptr;
         UnitPanel::m_LuaFunction_UpdataTopValue_Base = nullptr;
+        UnitPanel::m_LuaFunction_UpdataTopValue = nullptr;
+        UnitPanel::m_LuaFunction_IconTime = nullptr;
     }
 
     Ref<UI_IconShow> Add(int id, int turns, const std::string& name = "Buff") {
@@ -106,6 +112,13 @@ TEST_F(BuffIcons, RemovalsByIdPassOverMarkedEntriesAndEndTheirShowingQuietly) {
     display->NewShowRemoveSkillIcon(5, 2);  // marks the next
     display->NewShowRemoveSkillIcon(5, 2);  // and then the one after, not the marked one again
     EXPECT_TRUE(early->ShowToDead && late->ShowToDead);
+    // Still marked while its showing runs: a later removal takes the next one.
+    const Ref<UI_IconShow> again = Add(5, 2);
+    RunSeconds(0.4);
+    ASSERT_EQ(display->ShowIconGo, early);
+    display->NewShowRemoveSkillIcon(5, 2);
+    EXPECT_TRUE(display->Bufftexts.Contains(early));
+    EXPECT_TRUE(again->ShowToDead);
     RunSeconds(3);
     EXPECT_EQ(display->Bufftexts.Count(), 0);
     EXPECT_EQ(display->Owner().Find("All/Buffs")->ChildCount(), 0);
@@ -179,6 +192,18 @@ TEST_F(BuffIcons, ThePanelHoldsAtMostOneMoreThanItsCapAndKnowsItsEntries) {
     view->Dead = true;
     display->UpdataTop_Time();
     EXPECT_EQ(inside->BuffTurn, 3) << "a dead unit's buffs keep their turns";
+}
+
+TEST_F(BuffIcons, OnlyTheSelectedDisplayNeedsThePanelsFunctions) {
+    ForgetPanel();
+    SetGlobal("display", display);
+    Lua("display:SetHpStrip(); display:UpdataTop_Time(); display.IsSleUp = true");
+    EXPECT_THAT(LuaError("display:SetHpStrip()"),
+                testing::HasSubstr("the panel's function UpdataTopValue is not set"));
+    EXPECT_THAT(LuaError("display:UpdataTop_Time()"),
+                testing::HasSubstr("the panel's function IconTime is not set"));
+    EXPECT_THAT(LuaError("Game.CKQUIMgr.TopIconDel(1)"),
+                testing::HasSubstr("the panel's function TopIconDel is not set"));
 }
 
 TEST_F(BuffIcons, LongerNamesWidenTheirBackground) {

@@ -7,6 +7,7 @@
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls/input_field.h"
+#include "presentation/ex/effect_video.h"
 #include "support/drawn_test.h"
 #include "support/stage_scene.h"
 
@@ -87,6 +88,29 @@ TEST_F(SampleBattle, TheStageComesFromItsBundleThroughTheLoadingScreen) {
     EXPECT_EQ(stage->FloorRoot_Left->ChildCount(), 0);
 }
 
+TEST_F(SampleBattle, TheStagePlaysAUnitsCutInMovieAsItIsAndMirrored) {
+    EnterTheStage();
+    const Handle<CEffectVideo> player = CEffectVideo::Instance;
+    ASSERT_TRUE(player);
+    const Handle<MoviePlayer> movie = player->EXUSMPlayer;
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        player->PlayVideo(New<CEffectData>(), mirrored, nullptr);
+        player->New_LoadUsm(101);
+        player->New_RealPlayVideo("role", "0", Array<float>(List<float>({0, 2})), {}, "0", "0", "0",
+                                  0, 0, false, {}, "0", {}, {});
+        ASSERT_TRUE(RunUntil([&] { return movie->GetTexture() != nullptr; }));
+        RunSeconds(0.5);
+        EXPECT_EQ(movie->Status(), MovieStatus::Playing);
+        EXPECT_EQ(player->Mirror->flipHorizontal, mirrored);
+        SaveScreenshot(mirrored ? "sample_ex_cutin_mirrored" : "sample_ex_cutin");
+        RunSeconds(1.6);
+        EXPECT_FALSE(player->EXUSM->IsActiveSelf());
+        EXPECT_FALSE(player->Mirror->flipHorizontal);
+    }
+    EXPECT_THAT(TakeLog(), testing::Not(HasSubstr("role.usm")));
+}
+
 TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     EnterTheStage();
     const std::vector<Handle<CRoleUI>> displays = FindComponentsInScenes<CRoleUI>();
@@ -107,6 +131,12 @@ TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     }
     EXPECT_EQ(numbers, 3);
     EXPECT_EQ(buffs, 2);
+
+    // The skill's banner comes once its drawing has faded in.
+    RunSeconds(0.4);
+    EXPECT_TRUE(CUIupdate::Instance->SkillName_Go->IsActiveInHierarchy());
+    EXPECT_EQ(CUIupdate::Instance->SkillName_Index->text, "01");
+    SaveScreenshot("sample_battle_banner_1280x720");
 }
 
 TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {

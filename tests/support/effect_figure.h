@@ -10,18 +10,23 @@
 
 namespace tactics {
 
-/// A unit's figure that notes its tints and the follow effects handed to it.
+/// A unit's figure that notes its tints, the follow effects handed to it, and its shows, hides
+/// and clips.
 class NotedFigure : public EffectUnitView {
 public:
     float face = 1;
     std::vector<std::string> tints;                                    // "r g b a"
     std::vector<std::pair<int, Handle<CKQEffectShow>>> followEffects;  // slot 1..9
+    std::vector<std::string> asked;  // "show", "hide", "<clip> <delay> loop|once"
+    float exClipSeconds = 1.5f;      // the length of "ex"; other clips are 0
 
     Handle<UnitDisplay> Display() const override { return nullptr; }
     void LuaPlayAniName(std::string, bool, float) override {}
-    void LuaSetAni(float, std::string, bool) override {}
-    float GetAniTime(std::string) override { return 0; }
-    void SetHid(bool) override {}
+    void LuaSetAni(float delay, std::string clip, bool loop) override {
+        asked.push_back(fmt::format("{} {} {}", clip, delay, loop ? "loop" : "once"));
+    }
+    float GetAniTime(std::string clip) override { return clip == "ex" ? exClipSeconds : 0; }
+    void SetHid(bool hidden) override { asked.push_back(hidden ? "hide" : "show"); }
     void Clreat_DZ_Eff(Unit&) override {}
     void RemoveSkillIcon(Ref<BuffIconEntry>) override {}
     float InXL(bool) override { return 0; }

@@ -90,6 +90,9 @@ public:
 
     /// Shakes the camera over time; the views, which may be none, flinch at each shake.
     void StartShakes(const ShakeSeries& shakes, Views hitViews);
+    /// That routine, for whichever component is to run it: the steps that all arrays have, with
+    /// HitNew on the last of them and HitNew2 on each before.
+    static Routine PlayShakes(ShakeSeries shakes, Views hitViews);
 
     const Units& Team(bool isLeft) const { return isLeft ? m_LeftTeam : m_RightTeam; }
     const Units& TeamWithDead(bool isLeft) const {
@@ -105,7 +108,6 @@ private:
     static constexpr std::string_view m_Seed = "123456789101214161820";
 
     static Board EmptyBoard();
-    Routine PlayShakes(ShakeSeries shakes, Views hitViews);
 
     std::optional<SubtractiveRandom> rand;
 };

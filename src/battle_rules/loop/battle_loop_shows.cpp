@@ -70,13 +70,14 @@ Routine CKQBattleLoop::PlayShakes(ShakeSeries shakes, Views hitViews) {
         BattleCamera::Get().CameraShake_C(0, 0, 0, 0, 0, 0, 0, hitViews);
         co_return;
     }
+    const int steps = shakes.CommonSteps();
     const auto& [delays, durations, strengths, randomness, x, y, z] = shakes;
-    for (int i = 0; delays && i < delays.Length(); ++i) {
+    for (int i = 0; i < steps; ++i) {
         co_await Seconds(delays.At(i));
         BattleCamera::Get().CameraShake_C(delays.At(i), durations.At(i), strengths.At(i),
                                           randomness.At(i), x.At(i), y.At(i), z.At(i), nullptr);
         for (const auto view : hitViews.OrEmpty()) {
-            if (i == delays.Length() - 1) {
+            if (i == steps - 1) {
                 view->HitNew();
             } else {
                 view->HitNew2();

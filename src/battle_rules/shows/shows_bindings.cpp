@@ -108,9 +108,7 @@ void DescribeShows(Registry& registry) {
         .Property("MoveAftType", &UnitView::MoveAftType)
         .Property("Have_AtkMove", &UnitView::Have_AtkMove)
         .Property("Dead", &UnitView::Dead)
-        .Property("deadPos_x", &UnitView::deadPos_x)
-        .Property("deadPos_y", &UnitView::deadPos_y)
-        .Property("deadPos_z", &UnitView::deadPos_z);
+        .Property("deadPos", &UnitView::deadPos);
     registry.Component<EffectInstance>("EffectInstance");
     registry.Component<BattleStage>("BattleStage")
         .StaticField("gameSpeed", &BattleStage::gameSpeed);

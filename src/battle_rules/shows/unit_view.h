@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_rules/types.h"
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 // What the rules know of the things that show one unit. The real classes derive from these, and
@@ -45,7 +46,7 @@ public:
 
     bool Have_AtkMove = false;  // it leaves its place for this turn's attack
     bool Dead = false;          // it shows a dead unit, whose display shows HP and shield 0
-    float deadPos_x = 0, deadPos_y = 0, deadPos_z = 0;
+    Vector3 deadPos{0};         // where the wreck goes
 
     /// The view's `myHpUi`; none until the view has made it.
     virtual Handle<UnitDisplay> Display() const = 0;

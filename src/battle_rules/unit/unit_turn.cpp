@@ -144,10 +144,7 @@ void CBattleRoleData::SetDeadPos(bool isEx, Unit& unit) {
         return;
     }
     unit.CanSetDeadPos = false;
-    const Vector3 position = view->Owner().Position();
-    view->deadPos_x = position.x;
-    view->deadPos_y = position.y;
-    view->deadPos_z = position.z;
+    view->deadPos = view->Owner().Position();
 }
 
 bool CBattleRoleData::SetDead() {

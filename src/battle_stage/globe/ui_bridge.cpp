@@ -126,14 +126,6 @@ void StartScale(const Handle<SceneObject>& go, float seconds, int ease, Vector3 
     }
 }
 
-template <class Function>
-const Function& Registered(const Function& function, std::string_view name) {
-    if (!function) {
-        throw Error("the panel's function {} is not set", name);
-    }
-    return function;
-}
-
 }  // namespace
 
 Handle<CKQUIMgr> CKQUIMgr::Instance() {
@@ -484,30 +476,25 @@ void CKQUIMgr::SetFuc_IconTime(std::function<void()> _fuc) {
 
 void CKQUIMgr::UpdataTopValue(int _HP, int _HPMAX, int _AtkOrSup, float _Def, float _Cirt,
                               float _CirtDmg, float _Agi) {
-    Registered(UnitPanel::m_LuaFunction_UpdataTopValue, "UpdataTopValue");
     UnitPanel::UpdataTopValue(_HP, _HPMAX, _AtkOrSup, _Def, _Cirt, _CirtDmg, _Agi);
 }
 
 void CKQUIMgr::UpdataTopValue_AtkOrSup_Base(int _AtkOrSup_Base, Array<std::string> _List_BuffName,
                                             Array<int> _List_Turn, Array<int> _List_TopIndex,
                                             int _Len) {
-    Registered(UnitPanel::m_LuaFunction_UpdataTopValue_Base, "UpdataTopValue_Base");
     UnitPanel::UpdataTopValue_AtkOrSup_Base(_AtkOrSup_Base, std::move(_List_BuffName),
                                             std::move(_List_Turn), std::move(_List_TopIndex), _Len);
 }
 
 void CKQUIMgr::TopIconAdd(int _Index, const std::string& _IconName, int _Turn) {
-    Registered(UnitPanel::m_LuaFunction_TopIconAdd, "TopIconAdd");
     UnitPanel::TopIconAdd(_Index, _IconName, _Turn);
 }
 
 void CKQUIMgr::TopIconDel(int _Index) {
-    Registered(UnitPanel::m_LuaFunction_TopIconDel, "TopIconDel");
     UnitPanel::TopIconDel(_Index);
 }
 
 void CKQUIMgr::IconTime() {
-    Registered(UnitPanel::m_LuaFunction_IconTime, "IconTime");
     UnitPanel::IconTime();
 }
 

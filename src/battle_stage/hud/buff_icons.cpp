@@ -189,6 +189,9 @@ void CRoleUI::ShowRemoveSkillIcon(Ref<UI_IconShow> _text) {
     }
     if (!_text->ShowOnce) {
         _text->ShowToDead = true;
+        if (!marked_.Contains(_text)) {
+            marked_.Add(_text);
+        }
         return;
     }
     if (_text->Text) {
@@ -196,6 +199,7 @@ void CRoleUI::ShowRemoveSkillIcon(Ref<UI_IconShow> _text) {
         _text->Text->Owner().Destroy();
     }
     Bufftexts.Remove(_text);
+    marked_.Remove(_text);
     if (Bufftexts.Count() > 0) {
         ShowIconGo = Bufftexts.Last();
         if (ShowIconGo->Text) {
@@ -207,9 +211,8 @@ void CRoleUI::ShowRemoveSkillIcon(Ref<UI_IconShow> _text) {
 void CRoleUI::NewShowRemoveSkillIcon(int id, int _Truns) {
     Ref<UI_IconShow> found;
     for (const Ref<UI_IconShow>& entry : Bufftexts) {
-        // One that an earlier removal marked is still queued, with its turn seemingly had.
-        const bool isMarked = entry->ShowOnce && WaitShowIcons.OrEmpty().Contains(entry);
-        if (entry->id == id && entry->BuffTurn == _Truns && !isMarked) {
+        // One that an earlier removal marked leaves after its showing, whenever that is.
+        if (entry->id == id && entry->BuffTurn == _Truns && !marked_.Contains(entry)) {
             found = entry;
             break;
         }
@@ -220,6 +223,7 @@ void CRoleUI::NewShowRemoveSkillIcon(int id, int _Truns) {
     if (!found->ShowOnce) {
         found->ShowOnce = true;
         found->ShowToDead = true;
+        marked_.Add(found);
         return;
     }
     if (found->Text) {

@@ -170,6 +170,7 @@ private:
     void HideShownIcon();
 
     List<Ref<UI_IconShow>> inPanel_;  // the entries that the panel shows
+    List<Ref<UI_IconShow>> marked_;   // a removal came before their showing; they leave after it
 };
 
 /// Gives the object's renderer or graphic its own copy of its material and returns it; none when

@@ -9,7 +9,7 @@ namespace tactics {
 
 /// The attribute panel of the selected unit, which the scripts draw: the five functions that they
 /// hand to the battle screen, and the calls that pass values on to them. A call whose function is
-/// not set does nothing, as there is then no panel.
+/// not set is an error, from the selected display as from the scripts.
 class UnitPanel {
 public:
     static inline std::function<void(int, int, int, float, float, float, float)>

@@ -75,6 +75,13 @@ ZipReader::Entry ZipReader::EntryAt(int index) const {
 }
 
 void ZipReader::Stream(int index, const std::function<void(std::string_view)>& receive) const {
+    // The library loses memory when it fails to open an entry whose method it lacks.
+    zip_stat_t facts;
+    Check(archive_, zip_stat_index(archive_, index, 0, &facts) == 0);
+    if (!zip_compression_method_supported(facts.comp_method, 0) ||
+        !zip_encryption_method_supported(facts.encryption_method, 0)) {
+        throw Error("the entry {} is packed in a way that cannot be read", facts.name);
+    }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(archive_, index, 0), &zip_fclose);
     Check(archive_, file != nullptr);

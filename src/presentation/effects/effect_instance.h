@@ -158,6 +158,22 @@ public:
     /// Makes the object from the table's template cache instead of loading it.
     void C_InitEffect();
 
+    // An EX attack's 3D effect.
+
+    /// Copies the cached template `_Q3dEffName` to `q3dPrefabPosition` for `_KillTime` seconds,
+    /// mirrors it when the cut-in is mirrored, brings the attacker on stage where the effect
+    /// shows no camera of its own, and makes its hit anchor the stage's. None when the template
+    /// is not cached. `_AniDelayTime` is accepted and not used.
+    Handle<CKQEffectShow> InitEXEffect(bool _NeedFlip, float _KillTime, std::string _Q3dEffName,
+                                       std::string _RotCamera, std::string _AtkPos,
+                                       std::string _HitPos, Handle<EffectUnitView> _AtkAni,
+                                       float _AniDelayTime, int Ex_ShowBG,
+                                       Vector3 q3dPrefabPosition);
+    /// Pauses the 3D effect: its object goes inactive, and its timeline with it.
+    void HidePlay2();
+    /// Goes on with the 3D effect from `time` seconds of its timeline.
+    void ShowPlay2(float time);
+
 private:
     void CPlayAni();
     Routine DelayedStart();
@@ -165,6 +181,8 @@ private:
     Routine BlackFlash();
     void AutoDestroy();
     Routine EndAfter(float seconds);
+    Routine ReleaseHitAnchor(Handle<SceneObject> anchor, float seconds);
+    void BringOnStage(EffectUnitView& attacker, int showBackground);
     Vector3 GetAtkGoPos() const;
     Vector3 GetHitGoPos() const;
     void GetAtkFaceTo();
