@@ -188,9 +188,11 @@ TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {
         cards->AddVideoPlayerListen(key, "Cards/Draw", 5, [&] { ++ends; });
         cards->CurVpList.ValueOr(key, nullptr)->SetClip(LoadResource<MovieClip>("Clips/intro"));
     }
-    // Registered twice, a key's player still ends once an end.
+    // Registered twice, a key's player still ends once an end, and draws into one picture.
+    const Ref<RenderTexture> replaced = cards->CurVpList.ValueOr("one", nullptr)->targetTexture;
     cards->AddVideoPlayerListen("one", "Cards/Draw", 5, [&] { ++ends; });
-    EXPECT_EQ(cards->TempRenderBuffer.Count(), 3);
+    EXPECT_EQ(cards->TempRenderBuffer.Count(), 2);
+    EXPECT_FALSE(cards->TempRenderBuffer.Contains(replaced));
     const Handle<SceneObject> shown = SceneObject::Create("Shown");
     shown->AddComponent<RawImage>();
     shown->SetActive(false);

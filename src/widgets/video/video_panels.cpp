@@ -278,6 +278,10 @@ void UICardDrawHandle::AddVideoPlayerListen(const std::string& _TypeName, const 
     if (!player || !raw || !camera) {
         throw Error("the card-draw movie {} lacks its player, image or camera", _Path);
     }
+    // A key registered again lets go of the picture that its player drew into.
+    if (player->targetTexture) {
+        TempRenderBuffer.Remove(player->targetTexture);
+    }
     const Ref<RenderTexture> picture = RenderTexture::Temporary(GetScene_X(), GetScene_Y());
     TempRenderBuffer.Add(picture);
     if (listened_.insert(player.Get()).second) {
