@@ -297,6 +297,17 @@ TEST_F(ScreenEffects, TheEffectCameraDrawsItsLayerIntoASmallMask) {
     distort->DestroyNow();
     RunFrames(1);
     EXPECT_FALSE(effectCamera);
+
+    const Handle<SceneObject> asleep = SceneObject::Create("Asleep");
+    asleep->AddComponent<Camera>();
+    asleep->SetActive(false);
+    const Handle<DistortEffectNoise> off = asleep->AddComponent<DistortEffectNoise>();
+    off->SetEnabled(false);
+    asleep->SetActive(true);
+    ASSERT_TRUE(off->EffectCamera());
+    EXPECT_FALSE(off->EffectCamera()->IsEnabled()) << "off while its component is off";
+    off->SetEnabled(true);
+    EXPECT_TRUE(off->EffectCamera()->IsEnabled());
 }
 
 TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {

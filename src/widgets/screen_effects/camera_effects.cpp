@@ -37,6 +37,8 @@ void PostEffectBase::OnWake() {
     }
     effectCamera_ = SceneObject::Create(kEffectCameraName)->AddComponent<Camera>();
     Configure();
+    // A component that wakes disabled keeps its effect camera off until it is enabled.
+    effectCamera_->SetEnabled(IsEnabled());
 }
 
 void PostEffectBase::Configure() {
