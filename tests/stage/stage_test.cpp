@@ -352,21 +352,27 @@ TEST_F(StageTest, StagingMembersShowAndHideTheirParts) {
     EXPECT_TRUE(background->WGRoot->IsActiveSelf());
 
     const Handle<SceneObject> rightTiles = stage->FloorRoot_Right;
+    SceneObject& fight = camera.FightCamera->Owner();
+    const Vector3 start = fight.LocalPosition();
+    // The camera takes the first and third values: it steps aside by them, and each end of the
+    // reading steps it back by the same.
     const struct {
         const char* call;
         bool rightShown;
+        float cameraSteps;
     } cases[] = {
-        {"stage:StartPvPRead(0, 0, 0, 0, 0)", false},
-        {"stage:EndPvPRead(0)", true},
-        {"stage:ReadToPvPMain(0)", false},
-        {"stage:EndPvPRead(0)", true},
-        {"stage:StartPvpReady()", false},
+        {"stage:StartPvPRead(10, 99, 20, 98, 0)", false, -1},
+        {"stage:EndPvPRead(0)", true, 0},
+        {"stage:ReadToPvPMain(0)", false, 1},
+        {"stage:EndPvPRead(0)", true, 2},
+        {"stage:StartPvpReady()", false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         Lua(c.call);
         RunFrames(1);
         EXPECT_EQ(rightTiles->IsActiveSelf(), c.rightShown);
+        EXPECT_THAT(fight.LocalPosition(), IsNear(start + Vector3(10, 20, 0) * c.cameraSteps));
     }
 
     // The warning shows over the full-screen UI, reset in place, for 3.8 s.
