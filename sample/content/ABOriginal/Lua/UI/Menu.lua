@@ -73,35 +73,28 @@ function Menu.Teams()
     end)
 end
 
--- Goes to the battle stage, a scene in a bundle, by way of the loading screen.
-function Menu.Battle()
+-- Goes by way of the loading screen to a scene of the stage's bundle, whose module `show` sets it
+-- up. The scene is let in after the loading screen's callback, so the set-up waits a moment.
+local function openBundledScene(scene, show)
     Menu.form:SetText("Status", "载入中 Loading…")
-    Game.CMgrScene.Instance:LoadABScene("Stage", function(loaded)
+    Game.CMgrScene.Instance:LoadABScene(scene, function(loaded)
         if not loaded then
             Menu.form:SetText("Status", "载入失败 Failed")
             return
         end
         Menu.form.sceneObject:SetActive(false)
-        -- The scene is let in after this call; the stage is set once it is there.
-        Game.CMgrTimer.Instance:AddDelay("ShowStage", 0.1, function()
-            require("Battle/Stage").Show()
-        end)
+        Game.CMgrTimer.Instance:AddDelay("Show" .. scene, 0.1, function() require(show).Show() end)
     end)
 end
 
--- Goes to the chapter globe, a scene in the same bundle as the stage.
+-- Goes to the battle stage.
+function Menu.Battle()
+    openBundledScene("Stage", "Battle/Stage")
+end
+
+-- Goes to the chapter globe.
 function Menu.Globe()
-    Menu.form:SetText("Status", "载入中 Loading…")
-    Game.CMgrScene.Instance:LoadABScene("Globe", function(loaded)
-        if not loaded then
-            Menu.form:SetText("Status", "载入失败 Failed")
-            return
-        end
-        Menu.form.sceneObject:SetActive(false)
-        Game.CMgrTimer.Instance:AddDelay("ShowGlobe", 0.1, function()
-            require("Battle/Globe").Show()
-        end)
-    end)
+    openBundledScene("Globe", "Battle/Globe")
 end
 
 return Menu
