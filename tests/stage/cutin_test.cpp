@@ -296,5 +296,19 @@ TEST_F(CutInTest, WorldBossAndNormalGrids) {
     EXPECT_FALSE(stage->MyCBG->IsBoss);
 }
 
+TEST_F(CutInTest, AllRolesLookUpAndTheRecoveryListTakeOnlyWhatIsThere) {
+    const Handle<NotedStageView> right = AddUnitView(false, 8);
+    EXPECT_EQ(stage->IdToAniObj_All2(8), Handle<StageUnitView>(right));
+    EXPECT_FALSE(stage->IdToAniObj_All2(9));
+    EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("场上所有角色中，未包含该id角色：9"));
+
+    SetGlobal("stage", stage);
+    SetGlobal("view", Handle<StageUnitView>(right));
+    Lua("stage:Clear_delayRecovery(2) stage:AdddelayRecovery(nil) stage:AdddelayRecovery(view)");
+    EXPECT_EQ(Eval<int>("stage.List_delayRecovery.Count"), 1);
+    Lua("stage:Clear_delayRecovery(0)");
+    EXPECT_EQ(Eval<int>("stage.List_delayRecovery.Count"), 0);
+}
+
 }  // namespace
 }  // namespace tactics

@@ -273,6 +273,151 @@ TEST_F(StageTest, ObjectHelpersAndUnitLookUps) {
     EXPECT_THAT(LuaError("stage:SetLayer(parent, 'Nowhere')"), HasSubstr("Nowhere"));
 }
 
+TEST_F(StageTest, PlacementHelpersSetTheLocalValuesEachNames) {
+    SetGlobal("stage", stage);
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetLocalScale(Vector3(4));
+    SetGlobal("parent", parent);
+    const struct {
+        const char* call;
+        Vector3 position, scale;
+        bool underParent;
+    } cases[] = {
+        {"stage:SetPandS(parent, o)", Vector3(0), Vector3(1), true},
+        {"stage:SetPandS_2(parent, o)", {1, 2, 3}, Vector3(2), true},
+        {"stage:SetObjWithoutSize(o, 5, 6)", {5, 6, 0}, Vector3(1), false},
+        {"stage:SetObjAndDelay(o, 3, 7, 8, 9, 0)", {7, 8, 9}, Vector3(6), false},
+        {"stage:SetLopOffset(o, 1, 1, 1, true)", {2, 3, 4}, Vector3(2), false},
+        {"stage:SetLopOffset(o, 1, 1, 1, false)", Vector3(1), Vector3(2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const Handle<SceneObject> o = SceneObject::Create("O");
+        o->SetLocalPosition({1, 2, 3});
+        o->SetLocalScale(Vector3(2));
+        o->SetLocalRotation(FromEuler({0, 30, 0}));
+        SetGlobal("o", o);
+        Lua(c.call);
+        EXPECT_THAT(o->LocalPosition(), IsNear(c.position));
+        EXPECT_THAT(o->LocalScale(), IsNear(c.scale));
+        EXPECT_EQ(o->Parent() == parent, c.underParent);
+        Lua("Game.CKQBattleMgr.SetLocalRotateZero(o)");
+        EXPECT_THAT(o->LocalRotation() * Vector3(0, 0, 1), IsNear(Vector3(0, 0, 1)));
+    }
+
+    const Handle<SceneObject> late = SceneObject::Create("Late");
+    SetGlobal("late", late);
+    Lua("stage:SetObjAndDelay(late, 1, 0, 0, 0, 0.5) stage:DesObj(nil)");
+    EXPECT_THAT(TakeLog(LogLevel::Information), HasSubstr("===================="));
+    RunFrames(3, 0.1);
+    EXPECT_TRUE(late);
+    RunFrames(4, 0.1);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(StageTest, ResourceHelpersLoadByNameAndLookUpsLogWhatIsMissing) {
+    SetGlobal("stage", stage);
+    const Handle<SceneObject> original = stage->GetResourecesGo("PreGameObj/FloorInput");
+    ASSERT_TRUE(original);
+    const Handle<SceneObject> copy = stage->GetGameObj("PreGameObj/FloorInput");
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, original);
+    EXPECT_TRUE(copy->GetComponent<CFloor>());
+    EXPECT_FALSE(stage->GetGameObj("PreGameObj/Nowhere"));
+    EXPECT_TRUE(Eval<bool>("stage:GetSprite('Nowhere') == nil"));
+    const Handle<Image> red = FindObject("Red")->GetComponent<Image>();
+    SetGlobal("red", Handle<SceneObject>(&red->Owner()));
+    Lua("stage:SetPic(red, 'Nowhere')");
+    EXPECT_FALSE(red->sprite);
+
+    EXPECT_FALSE(stage->IdToAniObj_All(12));
+    EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("没找到 _Id12"));
+    const Handle<NotedStageView> right = AddView(false, 12);
+    EXPECT_EQ(stage->IdToAniObj_All(12), Handle<StageUnitView>(right));
+}
+
+TEST_F(StageTest, StagingMembersShowAndHideTheirParts) {
+    SetGlobal("stage", stage);
+    const Handle<SceneObject> buildings = SceneObject::Create("Buildings");
+    stage->buildings = buildings;
+    Lua("Game.CKQBattleMgr.ActiveBuildings()");
+    EXPECT_TRUE(buildings->IsActiveSelf());
+
+    const Handle<CKQBgSpr> background = SceneObject::Create("Bg")->AddComponent<CKQBgSpr>();
+    background->WGRoot = SceneObject::Create("Warning");
+    stage->MyCBG = background;
+    Lua("stage:SetWgShow(false) stage:ShowWg()");
+    EXPECT_FALSE(background->WGRoot->IsActiveSelf());
+    Lua("stage:HidWg() stage:SetWgShow(true)");
+    EXPECT_TRUE(background->WGRoot->IsActiveSelf());
+
+    const Handle<SceneObject> rightTiles = stage->FloorRoot_Right;
+    SceneObject& fight = camera.FightCamera->Owner();
+    const Vector3 start = fight.LocalPosition();
+    // The camera takes the first and third values: it steps aside by them, and each end of the
+    // reading steps it back by the same.
+    const struct {
+        const char* call;
+        bool rightShown;
+        float cameraSteps;
+    } cases[] = {
+        {"stage:StartPvPRead(10, 99, 20, 98, 0)", false, -1},
+        {"stage:EndPvPRead(0)", true, 0},
+        {"stage:ReadToPvPMain(0)", false, 1},
+        {"stage:EndPvPRead(0)", true, 2},
+        {"stage:StartPvpReady()", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        Lua(c.call);
+        RunFrames(1);
+        EXPECT_EQ(rightTiles->IsActiveSelf(), c.rightShown);
+        EXPECT_THAT(fight.LocalPosition(), IsNear(start + Vector3(10, 20, 0) * c.cameraSteps));
+    }
+
+    // The warning shows over the full-screen UI, reset in place, for 3.8 s.
+    stage->M_UIRoot->SetLocalScale(Vector3(3));
+    Lua("stage:SetBossWarning('" + CFloor::line_path + "box_red.prefab')");
+    ASSERT_EQ(stage->M_UIRoot->ChildCount(), 1);
+    const Handle<SceneObject> warning = stage->M_UIRoot->Child(0);
+    EXPECT_THAT(warning->LocalScale(), IsNear(Vector3(1)));
+    RunFrames(35, 0.1);
+    EXPECT_TRUE(warning);
+    RunFrames(5, 0.1);
+    EXPECT_FALSE(warning);
+}
+
+TEST_F(StageTest, MyLookAtTurnsNowAndOnceMoreLater) {
+    SetGlobal("stage", stage);
+    const Handle<SceneObject> marker = SceneObject::Create("Marker");
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    target->SetPosition({0, 0, 10});
+    SetGlobal("marker", marker);
+    SetGlobal("target", target);
+    Lua("stage:MyLookAt(marker, target)");
+    EXPECT_THAT(marker->Forward(), IsNear(Vector3(0, 0, 1)));
+    target->SetPosition({10, 0, 0});
+    RunFrames(7, 0.1);
+    EXPECT_THAT(marker->Forward(), IsNear(Vector3(0, 0, 1)));
+    RunFrames(2, 0.1);
+    EXPECT_THAT(marker->Forward(), IsNear(Vector3(1, 0, 0)));
+
+    // A marker gone before the second turn ends the routine quietly.
+    Lua("stage:MyLookAt(marker, target)");
+    marker->DestroyNow();
+    RunFrames(10, 0.1);
+}
+
+TEST_F(StageTest, SetLopPlacesABadgeAndWhitensIt) {
+    const Handle<NotedStageView> view = AddView(true, 3);
+    stage->IdToGameObj(3);
+    SetGlobal("stage", stage);
+    SetGlobal("badge", view->MyorderObj);
+    Lua("stage:SetLop(badge, 1, 2, 3)");
+    EXPECT_THAT(view->MyorderObj->LocalPosition(), IsNear(Vector3(1, 2, 3)));
+    EXPECT_FLOAT_EQ(view->MyOrder->BgImg->color.a, 1);
+}
+
 TEST_F(StageTest, OnlyTheFirstSkeletalEventListenerHears) {
     SetGlobal("stage", stage);
     Lua("heard = '' stage:RegisterSpine(function(a, e, id) heard = heard .. 'f' .. a .. e .. id "
