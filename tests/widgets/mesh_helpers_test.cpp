@@ -1,6 +1,7 @@
 #include "widgets/mesh/mesh_helpers.h"
 
 #include "platform/render/screen.h"
+#include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/controls/selectable.h"
 #include "widgets/on_canvas.h"
 
@@ -131,6 +132,43 @@ TEST_F(MeshHelpers, EachArcShowsItsOwnObjectAndEndsAtItsEnd) {
               FxParabola2::CalculateCubicBezierPoint(0.1f, {0, 0, 0}, {5, 10, 0}, {10, 0, 0}));
     EXPECT_EQ(line->GetPosition(9), Vector3(10, 0, 0));
     EXPECT_TRUE(arc->m_scrollX);
+}
+
+TEST_F(MeshHelpers, AParticleMaskClipsEachEffectOnceAtTheFirstScrollItShowsFor) {
+    const Handle<ScrollRect> scroll = ScrollView<ScrollRect>({0, 0, 200, 100}, false);
+    scroll->content->SetSizeDelta({400, 100});
+    const Handle<RectTransform> cell = Box(scroll->content->Owner(), "Cell", {10, 20, 50, 40});
+    cell->Owner().AddComponent<Image>();
+    cell->Owner().AddComponent<MaskParticle>();
+    const auto effect = [&](const char* name) {
+        const Handle<ParticleSystem> system =
+            SceneObject::Create(name, cell->Owner())->AddComponent<ParticleSystem>();
+        system->SetMaterial(New<Material>(Shader::Find(kUiShader)));
+        return system;
+    };
+    const Handle<ParticleSystem> first = effect("First");
+    const Handle<ParticleSystem> hidden = effect("Hidden");
+    hidden->Owner().SetActive(false);
+    RunFrames(1);
+
+    scroll->SetNormalizedPosition({0.5f, 0});
+    RunFrames(1);
+    const Ref<Material> clip = first->GetMaterial();
+    EXPECT_NE(clip->GetFloat("_MaxX"), clip->GetFloat("_MinX"));
+    EXPECT_FLOAT_EQ(clip->GetFloat("_MaxX") - clip->GetFloat("_MinX"), 50);
+    EXPECT_FLOAT_EQ(clip->GetFloat("_MaxY") - clip->GetFloat("_MinY"), 40);
+    EXPECT_FALSE(hidden->GetMaterial()->HasProperty("_MinX")) << "an inactive one waits";
+
+    // Once clipped, a system keeps its clip; one that shows later is clipped at the next scroll.
+    clip->SetFloat("_MinX", 12345);
+    hidden->Owner().SetActive(true);
+    const Handle<ParticleSystem> later = effect("Later");
+    RunFrames(1);
+    scroll->SetNormalizedPosition({1, 0});
+    RunFrames(1);
+    EXPECT_EQ(clip->GetFloat("_MinX"), 12345);
+    EXPECT_TRUE(hidden->GetMaterial()->HasProperty("_MinX"));
+    EXPECT_TRUE(later->GetMaterial()->HasProperty("_MinX"));
 }
 
 TEST_F(MeshHelpers, ParticleEffectsShrinkOnNarrowScreens) {

@@ -237,7 +237,7 @@ void MaskParticle::OnScroll() {
     const Vector3 low = Owner().TransformPoint({area.Min(), 0});
     const Vector3 high = Owner().TransformPoint({area.Max(), 0});
     for (const Handle<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>()) {
-        if (!system->IsActiveAndEnabled() || !clipped_.insert(system.Get()).second) {
+        if (!system->IsActiveAndEnabled() || !clipped_.insert(system->InstanceId()).second) {
             continue;
         }
         const Ref<Material> material = system->GetMaterial();

@@ -112,7 +112,8 @@ public:
     void OnScroll();
 
 private:
-    std::set<ParticleSystem*> clipped_;
+    // By instance id: a new system may take the place in memory of one destroyed.
+    std::set<int> clipped_;
 };
 
 /// Shrinks the UI particle effects below it on screens narrower than 16:9.
