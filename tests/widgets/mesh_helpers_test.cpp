@@ -171,6 +171,33 @@ TEST_F(MeshHelpers, AParticleMaskClipsEachEffectOnceAtTheFirstScrollItShowsFor) 
     EXPECT_TRUE(later->GetMaterial()->HasProperty("_MinX"));
 }
 
+TEST_F(MeshHelpers, APathScrollsItsTexturesAndTheSecondBouncesWithinItsBound) {
+    const Handle<SceneObject> holder = SceneObject::Create("Path");
+    const Handle<LineRenderer> line =
+        SceneObject::Create("Line", *holder)->AddComponent<LineRenderer>();
+    line->SetSharedMaterials(
+        {New<Material>(Shader::Find(kUiShader)), New<Material>(Shader::Find(kUiShader))});
+    const Handle<FxParabola2> path = FxParabola2::Attach(holder, nullptr);
+    path->m_speedX = path->m_speedY = 1;
+    path->m_BoundY = 0.5f;
+    path->CreatLine({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, 5);
+    EXPECT_FALSE(path->m_scrollX || path->m_scrollY) << "another number switches nothing on";
+    path->CreatLine({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, 3);
+    ASSERT_TRUE(holder->IsActiveSelf());
+    EXPECT_EQ(line->PositionCount(), 3);
+
+    const auto offsets = [&](int index) {
+        return line->GetMaterials()[index]->GetTextureOffset(kMainTexture);
+    };
+    RunFrames(2, 0.25);
+    EXPECT_EQ(offsets(0), Vector2(-0.5f, 0));
+    EXPECT_EQ(offsets(1), Vector2(-0.5f, 0.5f));
+    RunFrames(4, 0.25);
+    EXPECT_EQ(offsets(1), Vector2(-1.5f, -0.5f)) << "it turned at the top and again at the foot";
+    RunFrames(1, 0.25);
+    EXPECT_EQ(offsets(1), Vector2(-1.75f, -0.25f));
+}
+
 TEST_F(MeshHelpers, ParticleEffectsShrinkOnNarrowScreens) {
     Service<Screen>().Resize(800, 600);
     const Handle<SceneObject> holder = SceneObject::Create("Holder");
