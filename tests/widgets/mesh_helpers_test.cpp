@@ -1,5 +1,7 @@
 #include "widgets/mesh/mesh_helpers.h"
 
+#include "frame/effects/fx_component.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/controls/selectable.h"
@@ -196,6 +198,35 @@ TEST_F(MeshHelpers, APathScrollsItsTexturesAndTheSecondBouncesWithinItsBound) {
     EXPECT_EQ(offsets(1), Vector2(-1.5f, -0.5f)) << "it turned at the top and again at the foot";
     RunFrames(1, 0.25);
     EXPECT_EQ(offsets(1), Vector2(-1.75f, -0.25f));
+}
+
+TEST_F(MeshHelpers, AnEffectOffsetFollowsItsEffectLeaningTowardTheCamera) {
+    const Handle<SceneObject> eye = SceneObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->SetPosition({0, 0, -10});
+    const Handle<SceneObject> effect = SceneObject::Create("Effect");
+    const Handle<FxComponent> fx = effect->AddComponent<FxComponent>();
+    const Handle<SceneObject> glow = SceneObject::Create("Glow");
+    glow->SetPosition({0, 1, 0});
+    const Handle<FxPosAdjust> adjust = glow->AddComponent<FxPosAdjust>();
+    adjust->posAdjust = 2;
+    adjust->SetEnabled(false);
+    adjust->SetFxComp(fx);
+    EXPECT_TRUE(adjust->IsEnabled());
+
+    effect->SetPosition({0, 0, 10});
+    RunFrames(1);
+    const Vector3 base(0, 1, 10);
+    EXPECT_NEAR(glm::distance(glow->Position(), base), 2, 1e-4f);
+    EXPECT_NEAR(glm::distance(glow->Position(), eye->Position()),
+                glm::distance(base, eye->Position()) - 2, 1e-4f);
+
+    const Vector3 leaned = glow->Position();
+    adjust->posAdjust = 0;
+    effect->SetPosition({5, 5, 5});
+    RunFrames(1);
+    EXPECT_EQ(glow->Position(), leaned) << "no lean, no following";
 }
 
 TEST_F(MeshHelpers, ParticleEffectsShrinkOnNarrowScreens) {
