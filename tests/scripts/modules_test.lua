@@ -55,6 +55,7 @@ cases.add("ffi calls C with scalars, strings and arrays", function()
     equal(ffi.sizeof(bytes) + ffi.sizeof("unsigned long long[3]"), 28)
 
     fails("outside an array of 4", function() return bytes[4] end)
+    fails("cannot have -1 elements", ffi.new, "char[?]", -1)
     fails("more than the 4", ffi.string, bytes, 5)
     fails("does not suit", maths.frexp, 1, bytes)
     fails("takes 1 arguments", ffi.C.strlen)

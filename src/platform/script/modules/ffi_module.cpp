@@ -157,9 +157,16 @@ size_t LengthOf(lua_State* lua, const CTypeName& name, int& next) {
     if (name.type.IsVoid()) {
         throw Error("void has no size");
     }
-    const size_t length = !name.isArray ? 1
-                          : name.length ? *name.length
-                                        : ValueAt<uint32_t>(lua, next++);
+    size_t length = 1;
+    if (name.isArray && name.length) {
+        length = *name.length;
+    } else if (name.isArray) {
+        const auto given = ValueAt<int64_t>(lua, next++);
+        if (given < 0) {
+            throw Error("an array cannot have {} elements", given);
+        }
+        length = static_cast<size_t>(given);
+    }
     if (length > kMaxBytes / name.type.Size()) {
         throw Error("an array of {} is too large", length);
     }
