@@ -5,29 +5,22 @@
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/camera/part_stroke.h"
-#include "battle_stage/floor/floor.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "frame/content/resources.h"
 #include "frame/sound/sound_manager.h"
-#include "platform/animation/timeline.h"
 #include "platform/core/file.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "presentation/effects/effect_table.h"
-#include "presentation/effects/turn_effects.h"
 #include "presentation/ex/effect_video.h"
 #include "presentation/unit_view/unit_view.h"
+#include "support/ex_scene.h"
 #include "support/game_test.h"
 #include "support/movies.h"
-#include "support/stage_scene.h"
 
 namespace tactics {
 namespace {
-
-constexpr const char* kFigure = R"({"bones": [{"name": "root"}], "clips": {
-    "dj": {"duration": 1}, "ex": {"duration": 0.5}, "sj": {"duration": 0.4}}})";
-constexpr const char* kFlash = "VFX/Prefab/Buff_Prefab/TongYong_ex_xl_v1.prefab";
 
 /// One EX row as the scripts hand it to New_ExAni. The defaults: the movie at 2 s, shown 3 s; the
 /// 3D effect "Burst" at once for 4 s; the main target on its hit anchor at 1 s, back at 3 s; the
@@ -49,44 +42,12 @@ struct ExRow {
 class ExAttack : public GameTest {
 protected:
     ExAttack() {
-        AddContent("ABOriginal/Role/Mech/Mech.skeleton", kFigure);
-        AddContent("ABOriginal/Role/Mech/FightSpine/Watch_3D.prefab",
-                   R"({"name": "Watch_3D", "components": [
-                       {"type": "SkeletonAnimation", "skeletonData": "ABOriginal/Role/Mech/Mech.skeleton"}]})");
-        AddContent(kFlash, R"({"name": "Flash", "children": [{"name": "Spark"}]})");
-        AddBattleScreenTemplates(*this);
-        MakeStageScene(*this);
-        CFloor::InitFloorRootNode(StageNodeText(-200), StageNodeText(50));
-        SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
-        const Handle<SceneObject> effects = SceneObject::Create("Effects");
-        effects->AddComponent<CKQEffectShowMgr>();
-        effects->AddComponent<CKQTurnEffectMgr>();
+        const ExScene scene = MakeExScene(*this);
+        player = scene.player;
+        movie = scene.movie;
+        quadRenderer = scene.quadRenderer;
+        background = scene.background;
         stage = CKQBattleMgr::Instance();
-        stage->preUI = Spawn(R"({"name": "RoleUI", "active": false,
-                                 "template": "Battle/UI/RoleUI.prefab"})");
-        background = SceneObject::Create("Background");
-        CKQBattleMgr::BGRoot = background;
-
-        const Handle<SceneObject> quad = SceneObject::Create("EXUSM");
-        movie = quad->AddComponent<MoviePlayer>();
-        quadRenderer = quad->AddComponent<MeshRenderer>();
-        quadRenderer->SetPrimitive(Primitive::Quad);
-        player = SceneObject::Create("Video")->AddComponent<CEffectVideo>(
-            [&](CEffectVideo& v) { v.EXUSM = quad; });
-        RunFrames(1);
-        ReplaceFile(CMgrRes::Instance().GetResPath("ABOriginal/Role/101/CriUsm/role.usm", true),
-                    MovieFile({.frameCount = 40}));
-
-        const Handle<SceneObject> burst = SceneObject::Create("Burst");
-        SceneObject::Create("Cam", *SceneObject::Create("Rig", *burst))->AddComponent<Camera>();
-        SceneObject::Create("AtkPos", *burst);
-        SceneObject::Create("HitPos", *burst);
-        const Ref<TimelineAsset> timeline = New<TimelineAsset>();
-        timeline->length = 10;
-        burst->AddComponent<TimelinePlayer>()->playableAsset = timeline;
-        burst->SetActive(false);
-        CKQEffectShowMgr::Instance->Dic_Name_Go.Set("Burst", burst);
-
         attacker = Create(1, 101, true, 2, 1);
         Create(7, 201, false, 1, 1);
         Create(9, 202, false, 2, 2);
@@ -106,22 +67,8 @@ protected:
         CKQEffectShowMgr::ClearAllEffects();
     }
 
-    Handle<CAnimation> Create(int gameId, int templateId, bool isLeft, int column, int row) {
-        Handle<CAnimation> made;
-        CAnimation::CCreatGo(gameId, "Unit" + std::to_string(gameId), column, row, isLeft, 0, 100,
-                             1, "Mech", 100, [&](Handle<CAnimation> view) { made = view; });
-        const Handle<Unit> unit = SceneObject::Create("Data")->AddComponent<Unit>();
-        unit->m_GameID = gameId;
-        unit->m_ID = templateId;
-        unit->IsLeft = isLeft;
-        unit->PosX = column;
-        unit->PosY = row;
-        unit->MyAni = made;
-        made->roleData = unit;
-        CKQBattleLoop::Instance->AllRole.Set(gameId, unit);
-        (isLeft ? CKQBattleLoop::Instance->m_LeftTeam : CKQBattleLoop::Instance->m_RightTeam)
-            .Add(unit);
-        return made;
+    static Handle<CAnimation> Create(int gameId, int templateId, bool isLeft, int column, int row) {
+        return AddExUnit(gameId, templateId, isLeft, column, row);
     }
 
     /// The call the scripts make, as Lua text.
