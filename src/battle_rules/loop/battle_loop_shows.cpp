@@ -16,7 +16,7 @@ void CKQBattleLoop::IeRecovery(float delaySeconds, Handle<Unit> mainTarget,
     const Units targets = secondaryTargets.OrEmpty().Copy();
     targets.Add(mainTarget);
     for (const auto target : targets) {
-        if (target->MyAni) {
+        if (target && target->MyAni) {
             stage->AdddelayRecovery(target->MyAni);
         }
     }

@@ -71,9 +71,6 @@ void CEffectVideo::OnLateStep() {
 
 void CEffectVideo::PlayVideo(Ref<CEffectData> effect, bool NeedFlipViode,
                              Handle<EffectUnitView> attacker) {
-    if (!effect) {
-        throw Error("PlayVideo needs an EX row");
-    }
     if (!Mirror) {
         const Handle<Camera> fight = CMgrCamera::Instance().FightCamera;
         if (!fight) {
@@ -223,7 +220,7 @@ Routine CEffectVideo::EffectSchedule(Plan plan) {
     }
     if (plan.atSelf && _AtkAni) {
         if (const Handle<SceneObject> skeleton = _AtkAni->Owner().Find("Watch_3D(Clone)")) {
-            effect->Owner().SetPosition(skeleton->Position());
+            effect->MyGameObject->SetPosition(skeleton->Position());
         }
     }
     float resumeAt = 0;

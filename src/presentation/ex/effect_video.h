@@ -46,8 +46,8 @@ public:
     void OnLateStep() override;
     void OnDestroy() override;
 
-    /// Readies a cut-in of the attacker from its EX row: puts the mirror on the fight camera,
-    /// switched off, the first time.
+    /// Readies a cut-in of the attacker, from its EX row for RealPlayVideo or with none for
+    /// New_RealPlayVideo: puts the mirror on the fight camera, switched off, the first time.
     void PlayVideo(Ref<CEffectData> effect, bool NeedFlipViode, Handle<EffectUnitView> attacker);
     /// Opens the movie of unit template `playerID` from the content cache, without playing it.
     void New_LoadUsm(int playerID);

@@ -95,7 +95,9 @@ public:
     Vector3 V3StartPos{0};
 
     float RemainingTime = 0.5f;
-    static inline float FLyTime = 0.2f, Exbgm_low = 0.5f, Exbgm = 1;
+    static inline float FLyTime = 0.2f;
+    /// The factor on the music's volume during an EX, and the volume in force when one began.
+    static inline float Exbgm_low = 0.5f, Exbgm = 1;
 
     CAnimation();
 
@@ -266,6 +268,23 @@ public:
     void StopAllCor();
     void UpdataMove();
 
+    // The EX attack.
+
+    /// Stages one EX attack of this unit and returns at once: `beHitRoles` are game ids, the main
+    /// target first; the movie starts `_delayTime` seconds from now and everything is restored
+    /// `_LuaEffectEndtime` seconds after that, when `CAddSkill.ExNext` is called. The texts are the
+    /// unit's EX row; `type`, `animation`, `end_object` and `endpoint` are read only for
+    /// `animated_type` 2. A malformed text or an id that is not in the battle is an error, raised
+    /// before anything changes. `starting_point`, `_PauseTime` and `_Pausecontinued` are not used.
+    void New_ExAni(Array<int> beHitRoles, float _delayTime, float _LuaEffectEndtime,
+                   std::string EffectName, std::string soundName, float Sound_Delay,
+                   std::string starting_point, std::string starting_position,
+                   std::string end_object, std::string endpoint, std::string end_position,
+                   std::string animation, std::string type, int animated_type, float _PauseTime,
+                   float _Pausecontinued);
+
+    struct ExSequence;
+
 private:
     void AddFollow(Effects& list, Handle<CKQEffectShow> effect);
     const Effects* FollowList(const std::string& clip) const;
@@ -296,6 +315,7 @@ private:
     void IEBackDOMOVE();
     void ReCoroutineMove();
     Routine IeMove(float delay, float seconds, Vector3 goal);
+    Routine IeExAni(ExSequence ex);
 
     Routine delayedPlay_, attack_, hit_, hitReaction_, death_;
     static inline int copies_ = 0;

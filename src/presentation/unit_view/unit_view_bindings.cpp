@@ -139,7 +139,8 @@ void DescribeUnitView(Registry& registry) {
         .Method("LuaSetMove", &V::LuaSetMove)
         .Method("DelayPlayAni", &V::DelayPlayAni)
         .Method("StopAllCor", &V::StopAllCor)
-        .Method("UpdataMove", &V::UpdataMove);
+        .Method("UpdataMove", &V::UpdataMove)
+        .Method("New_ExAni", &V::New_ExAni);
     registry.Component<BossAni>("BossAni")
         .Field("Bodys", &BossAni::Bodys)
         .Method("SetAni", &BossAni::SetAni)
