@@ -5,6 +5,7 @@
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/floor/floor.h"
+#include "battle_stage/stage/background.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "platform/scene/time.h"
 #include "presentation/effects/effect_table.h"
@@ -356,6 +357,23 @@ TEST_F(UnitViews, HitReactionsAreRefusedWhileAttackingAndATeardownMidAttackLeave
     RunSeconds(3);
     EXPECT_FALSE(attacker);
     EXPECT_EQ(CKQBattleMgr::LeftRoot->ChildCount(), 0);
+}
+
+TEST_F(UnitViews, AnAttackDarkensTheBackgroundForItsSwing) {
+    const Handle<SceneObject> bg = Spawn(R"({"name": "BG", "components": [
+        {"type": "SpriteRenderer"}, {"type": "CKQBgSpr", "List_BG": ["."]}]})");
+    CKQBattleMgr::Instance()->MyCBG = bg->GetComponent<CKQBgSpr>();
+    const Handle<SpriteRenderer> sky = bg->GetComponent<SpriteRenderer>();
+    const Handle<CAnimation> attacker = Create(1, true, 6, 1);
+    RunFrames(2);
+    attacker->LuaAtk();
+    RunSeconds(0.05f);
+    EXPECT_FLOAT_EQ(sky->color.r, 1) << "not before the swing";
+    RunSeconds(0.4f);
+    EXPECT_NEAR(sky->color.r, 0.37f, 1e-3f);
+    // Dark for the swing less 0.2 s, then white again over a second.
+    RunSeconds(0.8f - 0.2f + 1.1f);
+    EXPECT_NEAR(sky->color.r, 1, 1e-3f);
 }
 
 TEST_F(UnitViews, ScriptsCreateAndDriveAView) {

@@ -217,6 +217,10 @@ void CAnimation::LuaAtk() {
 Routine CAnimation::IeAtk() {
     co_await Seconds(0.1f);
     hit_.Stop();
+    // The background darkens for the swing and clears a moment after it.
+    if (const Handle<CKQBattleMgr> stage = CKQBattleMgr::Instance()) {
+        stage->SetBgColor(0, 0.3f, AtkAniTime - 0.2f, 1);
+    }
     DetailedPlayAni(2, 0, false);
     co_await Seconds(AtkAniTime);
 }
