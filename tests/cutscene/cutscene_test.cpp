@@ -265,6 +265,33 @@ TEST_F(Cutscene, ATeardownBeforeTheStartLeavesNothingShown) {
     EXPECT_EQ(Count("finished"), 0);
 }
 
+TEST_F(Cutscene, ATeardownMidWayCallsNobodyAndLateEventsDoNothing) {
+    Start();
+    const Handle<AttackAnimation> driver = Manager().AttackAnimation;
+    Manager().LiHuiAnimation->OnLeavePhase2AnimationEvent();
+    driver->OnLeavePhase1AnimationEvent();
+    driver->OnHitAnimationEvent();  // its drain timers are pending
+    Lua("Game.GorvandelShowManager.Instance:Dispose()");
+    EXPECT_FALSE(Manager().HasInit);
+    EXPECT_FALSE(Manager().battleShow_uiRoot);
+    EXPECT_FALSE(Manager().atk_camera);
+    EXPECT_FALSE(Manager().def_camera);
+    EXPECT_FALSE(attacker_->IsActiveSelf());
+    EXPECT_FALSE(defender_->IsActiveSelf());
+    EXPECT_FALSE(portrait_->IsActiveSelf());
+    RunSeconds(1);
+    // The machine's clip runs on to its end: the events find nobody to call.
+    driver->OnHitAnimationEvent();
+    driver->OnDamageAnimationEvent();
+    driver->OnLeavePhase3AnimationEvent();
+    RunSeconds(1);
+    EXPECT_EQ(Count("finished"), 0);
+    EXPECT_EQ(Count("skipped"), 0);
+    EXPECT_EQ(Count("skipEvents"), 0);
+    EXPECT_FALSE(map_->IsActiveSelf()) << "a teardown restores nothing";
+    TakeLog();
+}
+
 TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
     GorvandelShowManager& manager = Manager();
     const std::string key = "ABOriginal/Battle/Role/Pilot.prefab";

@@ -26,8 +26,10 @@ ExScene MakeExScene(Sandbox& sandbox) {
                        R"({"name": "Watch_3D", "components": [
                            {"type": "SkeletonAnimation",
                             "skeletonData": "ABOriginal/Role/Mech/Mech.skeleton"}]})");
-    sandbox.AddContent("VFX/Prefab/Buff_Prefab/TongYong_ex_xl_v1.prefab",
-                       R"({"name": "Flash", "children": [{"name": "Spark"}]})");
+    constexpr const char* kFlash = "VFX/Prefab/Buff_Prefab/TongYong_ex_xl_v1.prefab";
+    if (!IsFile(sandbox.Scratch().Path(std::string("content/") + kFlash))) {
+        sandbox.AddContent(kFlash, R"({"name": "Flash", "children": [{"name": "Spark"}]})");
+    }
     AddBattleScreenTemplates(sandbox);
     MakeStageScene(sandbox);
     CFloor::InitFloorRootNode(StageNodeText(-200), StageNodeText(50));
