@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/unit/unit.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "platform/animation/skeleton_components.h"
+#include "platform/scene/scene.h"
+#include "presentation/effects/effect_instance.h"
 #include "presentation/unit_view/unit_view.h"
 #include "support/game_test.h"
 
@@ -78,6 +81,39 @@ protected:
         RunFrames(2);
     }
 
+    /// Each view's battle data, made by the builder with its template's effect chains, and the
+    /// sample's effect rows registered.
+    void BuildUnits() {
+        Lua(R"(Engine.SceneObject("Battle"):AddComponent(Game.CKQBattleLoop))");
+        RunFrames(1);
+        Lua(R"(
+            local Effects = require "Battle/Effects"
+            local B = Game.CreatRoleData
+            B.ClearData()
+            B.SetBanSkill("0")
+            Effects.Register()
+            local placed = {{101, true, 6, 2, 1}, {102, true, 6, 1, 1}, {103, true, 3, 2, 4},
+                            {201, false, 6, 2, 1}, {202, false, 2, 2, 3}, {203, false, 5, 3, 1}}
+            for gameId, unit in ipairs(placed) do
+                local id, isLeft, column, row, occupation = table.unpack(unit)
+                local root = isLeft and Game.CKQBattleMgr.LeftRoot or Game.CKQBattleMgr.RightRoot
+                local view = root:Find(tostring(id)):GetComponent(Game.CAnimation)
+                local shown = Effects.units[id]
+                B.CreatLeft(false, "", tostring(id), "0", 0, 0, 0, 1, 1, 1, 1, 0, "Attack", "",
+                    false, occupation, 1, view)
+                B.SetGeneralattack({0.4}, shown.attack, shown.debut, shown.death, shown.stun,
+                    shown.hit, shown.build, shown.pd0, shown.pd1, shown.hc1, shown.hc2)
+                B.SetWpen(shown.reach, "0", "0", {0}, {1})
+                B.SetForwardType(0, 0, 0, "", 0, 0, isLeft, column, row, gameId, id, gameId,
+                    1, 1, 1)
+                B.SetAbt(0, 1000, 100, 0, 0, 1.5, 0, 1, {0}, {0}, 1000, 0)
+                B.Classification()
+                view:SetPos(table.unpack(shown.anchors))
+            end
+        )");
+        RunFrames(1);
+    }
+
     void PlayOnAll(const std::string& clip, bool loop) {
         for (const Handle<CAnimation>& view : views) {
             const Handle<SkeletonAnimation> figure = view->MyAnimation;
@@ -149,6 +185,37 @@ TEST_F(SampleMachines, EachClipDrawsOnTheStage) {
         RunSeconds(views[0]->GetAniTime(clip) * 0.42);
         SaveScreenshot(fmt::format("machines_{}", clip));
     }
+}
+
+TEST_F(SampleMachines, EachAttackShowsItsEffectsFromTheAttackerToTheTarget) {
+    OpenTheStage();
+    CreateAll();
+    BuildUnits();
+    // Attacker and target, by position in kMachines: the cleric repairs the lancer.
+    constexpr std::pair<int, int> kAttacks[] = {{0, 3}, {1, 3}, {2, 0}, {3, 0}, {4, 1}, {5, 2}};
+    for (const auto& [attacker, target] : kAttacks) {
+        const Handle<CAnimation> view = views[attacker];
+        SCOPED_TRACE(view->Owner().Name());
+        const float run = view->GetFlyTime(view, views[target]);
+        if (run > 0 && view->roleData->Attackdistance > 0) {
+            view->StartBefAtkFly();
+            RunSeconds(run);
+        }
+        view->LuaAtk();
+        view->Play_Atk_Effect(views[target]);
+        double at = 0;
+        for (const double step : {0.3, 0.2, 0.3, 0.6}) {
+            RunSeconds(step);
+            at += step;
+            SaveScreenshot(fmt::format("effects_{}_{:.1f}", view->Owner().Name(), at));
+            if (at == 0.5) {
+                EXPECT_GT(FindComponentsInScenes<CKQEffectShow>().size(), 0u);
+            }
+        }
+        view->AtkBack();
+        RunSeconds(1.5);
+    }
+    EXPECT_EQ(TakeLog(), "");
 }
 
 }  // namespace
