@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -14,6 +15,7 @@ namespace tactics {
 namespace {
 
 thread_local int64_t allocationCount = 0;
+std::atomic<int64_t> ownBytes = 0;
 int missCount = 0;
 
 std::map<std::string_view, void (*)()>& Groups() {
@@ -85,17 +87,25 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+double OwnHeapMegabytes() {
+    return static_cast<double>(ownBytes.load()) / (1 << 20);
+}
+
 }  // namespace tactics
 
 void* operator new(size_t size) {
     ++tactics::allocationCount;
     if (void* memory = std::malloc(std::max<size_t>(size, 1))) {
+        tactics::ownBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)),
+                                    std::memory_order_relaxed);
         return memory;
     }
     throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
+    tactics::ownBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)),
+                                std::memory_order_relaxed);
     std::free(memory);
 }
 

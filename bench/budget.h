@@ -30,5 +30,8 @@ double WallSeconds(const std::function<void()>& work, int runs = 1);
 int64_t CountAllocations(const std::function<void()>& work);
 /// What the whole process has allocated and not freed.
 double HeapMegabytes();
+/// What our code holds through operator new, on any thread: the heap less what C libraries hold
+/// themselves, such as the GL driver with the caches that it fills and empties as it likes.
+double OwnHeapMegabytes();
 
 }  // namespace tactics

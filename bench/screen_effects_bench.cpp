@@ -113,7 +113,8 @@ BUDGETS(ScreenEffects) {
     panels.Settle();
     const int textures = RenderTexture::LiveCount();
     const int materials = Material::LiveCount();
-    const double heap = HeapMegabytes();
+    const double heap = OwnHeapMegabytes();
+    const double wholeHeap = HeapMegabytes();
     for (int i = 0; i < 100; ++i) {
         panels.OpenAndClose();
     }
@@ -121,7 +122,9 @@ BUDGETS(ScreenEffects) {
     AtMost("render textures left by 100 openings of every effect and video panel",
            RenderTexture::LiveCount() - textures, 0, "");
     AtMost("materials left by them", Material::LiveCount() - materials, 0, "");
-    AtMost("memory left by them", HeapMegabytes() - heap, 2, "MB");
+    AtMost("memory left by them", OwnHeapMegabytes() - heap, 2, "MB");
+    // Mesa's software rasteriser keeps freed texture memory a while, some 9 MB at times.
+    Report("the same with the GL driver's own", HeapMegabytes() - wholeHeap, "MB");
 }
 
 }  // namespace
