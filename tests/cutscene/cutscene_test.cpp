@@ -187,7 +187,8 @@ TEST_F(Cutscene, AMalformedShowStringChangesNothing) {
         EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("剧情演出"));
         EXPECT_EQ(Manager().atkdmg, 100);
         EXPECT_TRUE(Manager().isPlayer);
-        EXPECT_EQ(Manager().strikeType, GorvandelShowManager::StrikeType::AoYi);
+        // The kinds of the show are kept; none of the string's fields is.
+        EXPECT_EQ(Manager().strikeType, GorvandelShowManager::StrikeType::PuTong);
         EXPECT_TRUE(map_->IsActiveSelf());
         EXPECT_TRUE(story_->IsActiveSelf());
         EXPECT_FALSE(Manager().battleShow_uiRoot);

@@ -167,13 +167,13 @@ TEST_F(SampleEx, EachSidesExOpensPlaysItsMovieAndEffectAndComesBack) {
         // The movie covers the screen: its dark ground shows in a corner.
         EXPECT_LT(Pixel(8, 8).r, 0.3f);
 
-        RunSeconds(2.2);
+        RunSeconds(1.7);
         shot("3_effect_and_target");
         ASSERT_TRUE(CKQBattleMgr::Instance()->Q3dEffHitPos);
         EXPECT_EQ(target->Parent(), CKQBattleMgr::Instance()->Q3dEffHitPos);
         EXPECT_FALSE(scene.quadRenderer->IsEnabled());
 
-        RunSeconds(restore - delay - 2.7 + 0.1);
+        RunSeconds(restore - delay - 2.2 + 0.1);
         RunFrames(10);
         shot("4_restored");
         EXPECT_EQ(Eval<int>("nexts"), 1);

@@ -228,14 +228,14 @@ bool GorvandelShowManager::ParseShowString(const std::string& text) {
 
 void GorvandelShowManager::Show(int pStrikeType, int pCutType, int pAttackType,
                                 const std::string& pNeedPath, const std::string& /*sceName*/) {
-    if (!pNeedPath.empty() && !ParseShowString(pNeedPath)) {
-        CallFinish();
-        return;
-    }
     strikeType = static_cast<StrikeType>(pStrikeType);
     cutType = static_cast<CutType>(pCutType);
     attackType = static_cast<AttackType>(pAttackType);
     needPath = pNeedPath;
+    if (!pNeedPath.empty() && !ParseShowString(pNeedPath)) {
+        CallFinish();
+        return;
+    }
     if (IsCapitulate) {
         HasInit = false;
         IsEnd = true;

@@ -102,7 +102,7 @@ void CEffectVideo::New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DE
                                      std::string Ex_Q3DSonEffectName,
                                      Vector3 Ex_Q3DSonPositionRight,
                                      Vector3 Ex_Q3DSonPositionLeft) {
-    Start({.hasMovie = Names(EffectName),
+    Start({.hasMovie = EffectName != "0",
            .effectName = Ex_Q3DEffectName,
            .movieTimes = Seconds(Ex_VideoTime),
            .effectTimes = Seconds(Ex_Q3dTime),
@@ -124,7 +124,7 @@ void CEffectVideo::RealPlayVideo() {
         throw Error("RealPlayVideo needs the EX row given to PlayVideo");
     }
     const CEffectData& row = *_LuaEffect;
-    Start({.hasMovie = Names(row.EffectName),
+    Start({.hasMovie = row.EffectName != "0",
            .effectName = row.Ex_Q3DEffectName,
            .movieTimes = Seconds(row.Ex_VideoTime),
            .effectTimes = Seconds(row.Ex_Q3dTime),

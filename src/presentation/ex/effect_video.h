@@ -51,7 +51,8 @@ public:
     void PlayVideo(Ref<CEffectData> effect, bool NeedFlipViode, Handle<EffectUnitView> attacker);
     /// Opens the movie of unit template `playerID` from the content cache, without playing it.
     void New_LoadUsm(int playerID);
-    /// Starts both schedules from these values; a name of "0", or none, has no movie or effect.
+    /// Starts both schedules from these values: a movie name of "0" has no movie; an effect name
+    /// of "0" or an empty one, or an empty effect schedule, has no 3D effect.
     /// The effect resumes after a pause at the time it would have reached without it.
     void New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DEffectName,
                            Array<float> Ex_VideoTime, Array<float> Ex_Q3dTime,

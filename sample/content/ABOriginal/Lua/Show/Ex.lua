@@ -17,22 +17,22 @@ local Ex = {}
 Ex.rows = {
     -- The Lancer, on the left: the cut-in, then a burst of light on the target.
     [101] = {
-        delay = 1.6, length = 4.8,
+        delay = 1.6, length = 4.3,
         movie = "Movie", sound = "charge", soundDelay = 6,
-        startingPosition = "62,40,0", showDelay = "2.1", hideDelay = "4.5",
+        startingPosition = "62,40,0", showDelay = "1.6", hideDelay = "4.0",
         effectPosition = "20,-52,170",
         animation = "Ex_Burst;0;AtkPos;HitPos;0;1",
-        schedule = "0_2,2_1.2_0.5_2.6",
+        schedule = "0_1.5,1.5_1.2_0.5_2.6",
         mirrored = false,
     },
     -- The Brute, on the right: the same staging seen mirrored, so that it strikes to the left.
     [201] = {
-        delay = 1.6, length = 4.8,
+        delay = 1.6, length = 4.3,
         movie = "Movie", sound = "explosion", soundDelay = 10,
-        startingPosition = "38,40,0", showDelay = "2.1", hideDelay = "4.5",
+        startingPosition = "38,40,0", showDelay = "1.6", hideDelay = "4.0",
         effectPosition = "-20,-52,170",
         animation = "Ex_Burst;0;AtkPos;HitPos;0;1",
-        schedule = "0_2,2_1.2_0.5_2.6",
+        schedule = "0_1.5,1.5_1.2_0.5_2.6",
         mirrored = true,
     },
 }
