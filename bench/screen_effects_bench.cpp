@@ -115,12 +115,18 @@ BUDGETS(ScreenEffects) {
     const int materials = Material::LiveCount();
     const double heap = OwnHeapMegabytes();
     const double wholeHeap = HeapMegabytes();
-    for (int i = 0; i < 100; ++i) {
+    // The first refills the pool of temporary textures, which settling emptied.
+    panels.OpenAndClose();
+    const int64_t made = RenderTexture::TemporaryMadeCount();
+    for (int i = 1; i < 100; ++i) {
         panels.OpenAndClose();
     }
+    const int64_t madeSince = RenderTexture::TemporaryMadeCount() - made;
     panels.Settle();
     AtMost("render textures left by 100 openings of every effect and video panel",
            RenderTexture::LiveCount() - textures, 0, "");
+    AtMost("temporary render textures made after the first, not taken from the pool",
+           static_cast<double>(madeSince), 0, "");
     AtMost("materials left by them", Material::LiveCount() - materials, 0, "");
     AtMost("memory left by them", OwnHeapMegabytes() - heap, 2, "MB");
     // Mesa's software rasteriser keeps freed texture memory a while, some 9 MB at times.

@@ -22,6 +22,15 @@ BUDGETS(Sound) {
     AtMost("the same with 11 of them stretched", share(), 2, "% of real time");
     // Runs the rings dry, too.
     AtMost("allocations in the callback", CountAllocations([&] { mixer.Mix(second); }), 0, "");
+    // Under the simulated clock only Pull decodes, so the rings stay dry: a callback that waited
+    // for decoding would never return in time.
+    constexpr int kPeriod = 1024;
+    SoundFrames period(kPeriod);
+    int late = 0;
+    for (int i = 0; i < 200; ++i) {
+        late += WallSeconds([&] { mixer.Mix(period); }) > double{kPeriod} / kSampleRate ? 1 : 0;
+    }
+    AtMost("callbacks of 1,024 frames late while decoding stalls", late, 0, "");
 }
 
 }  // namespace

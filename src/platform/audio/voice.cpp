@@ -83,21 +83,41 @@ bool Voice::MixInto(std::span<SoundFrame> output) {
     }
     constexpr float kVolumeStep = 1.0f / kRampFrames;
     const double fadeOutStep = isStopping ? 1.0 / std::max(fadeOutFrames, kRampFrames) : 0;
-    for (int64_t i = 0; i < count; ++i) {
-        const int64_t position = first + i;
-        heardVolume_ += Clamp(volume - heardVolume_, -kVolumeStep, kVolumeStep);
-        fadeOutLevel_ = std::max(fadeOutLevel_ - fadeOutStep, 0.0);
-        float gain = heardVolume_ * static_cast<float>(fadeOutLevel_);
-        if (position < fadeInFrames_) {
-            gain *= static_cast<float>(position) / static_cast<float>(fadeInFrames_);
-        }
-        const SoundFrame frame = ring_[static_cast<uint64_t>(position) % kRingFrames] * gain;
+    // In locals, which the writes to the output cannot alias, so that they stay in registers.
+    float heardVolume = heardVolume_;
+    double fadeOutLevel = fadeOutLevel_;
+    std::atomic<float>* const history = history_.empty() ? nullptr : history_.data();
+    const auto keep = [&](uint64_t position, SoundFrame frame) {
+        history[position % kHistoryFrames * 2].store(frame.x, std::memory_order_relaxed);
+        history[position % kHistoryFrames * 2 + 1].store(frame.y, std::memory_order_relaxed);
+    };
+    // Mostly the gain holds still: no ramp, fade-in or fade-out.
+    const bool isSteady = heardVolume == volume && !isStopping && first >= fadeInFrames_;
+    const float steadyGain = heardVolume * static_cast<float>(fadeOutLevel);
+    for (int64_t i = 0; isSteady && i < count; ++i) {
+        const auto position = static_cast<uint64_t>(first + i);
+        const SoundFrame frame = ring_[position % kRingFrames] * steadyGain;
         output[i] += frame;
-        if (!history_.empty()) {
-            history_[position % kHistoryFrames * 2].store(frame.x, std::memory_order_relaxed);
-            history_[position % kHistoryFrames * 2 + 1].store(frame.y, std::memory_order_relaxed);
+        if (history) {
+            keep(position, frame);
         }
     }
+    for (int64_t i = 0; !isSteady && i < count; ++i) {
+        const auto position = static_cast<uint64_t>(first + i);
+        heardVolume += Clamp(volume - heardVolume, -kVolumeStep, kVolumeStep);
+        fadeOutLevel = std::max(fadeOutLevel - fadeOutStep, 0.0);
+        float gain = heardVolume * static_cast<float>(fadeOutLevel);
+        if (first + i < fadeInFrames_) {
+            gain *= static_cast<float>(position) / static_cast<float>(fadeInFrames_);
+        }
+        const SoundFrame frame = ring_[position % kRingFrames] * gain;
+        output[i] += frame;
+        if (history) {
+            keep(position, frame);
+        }
+    }
+    heardVolume_ = heardVolume;
+    fadeOutLevel_ = fadeOutLevel;
     read_ = first + count;
 
     if (hasAllInput && count == available) {

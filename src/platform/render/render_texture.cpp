@@ -20,8 +20,11 @@ public:
                 return entry.texture;
             }
         }
+        ++madeCount_;
         return entries_.emplace_back(Entry{New<RenderTexture>(width, height)}).texture;
     }
+
+    int64_t MadeCount() const { return madeCount_; }
 
 private:
     static constexpr int kFramesKept = 8;
@@ -39,6 +42,7 @@ private:
     }
 
     std::vector<Entry> entries_;
+    int64_t madeCount_ = 0;
 };
 
 }  // namespace
@@ -48,6 +52,10 @@ Ref<RenderTexture> RenderTexture::Temporary(int width, int height) {
     texture->filter = TextureFilter::Bilinear;
     texture->wrap = TextureWrap::Clamp;
     return texture;
+}
+
+int64_t RenderTexture::TemporaryMadeCount() {
+    return Service<TexturePool>().MadeCount();
 }
 
 Ref<Texture> RenderTexture::ReadPixels(TextureFormat format) const {

@@ -83,6 +83,8 @@ public:
     /// From a pool, bilinear and clamped, with whatever it last held. It returns to the pool when
     /// the last reference to it goes, and is freed after some frames there.
     static Ref<RenderTexture> Temporary(int width, int height);
+    /// How many textures the pool has made, for all it has handed out.
+    static int64_t TemporaryMadeCount();
 
     /// Waits for the device. Without one, every byte is 0.
     Ref<Texture> ReadPixels(TextureFormat format = TextureFormat::Rgba) const;
