@@ -87,6 +87,8 @@ end
 -- `shown`, if given, runs once it is.
 local function openBundledScene(scene, show, shown)
     Menu.form:SetText("Status", "载入中 Loading…")
+    -- The battle scenes start the sound lanes afresh, which forgets the music without stopping it.
+    Game.CMgrAudio.Instance:StopBGM("", false)
     Game.CMgrScene.Instance:LoadABScene(scene, function(loaded)
         if not loaded then
             Menu.form:SetText("Status", "载入失败 Failed")
@@ -135,8 +137,23 @@ function Menu.Globe()
     openBundledScene("Globe", "Battle/Globe", openGlobeBar)
 end
 
+-- What a battle scene leaves behind: the stage's state, and the cameras that the camera manager
+-- keeps across scene loads, which would go on drawing under the menu.
+local function leaveBattleScene()
+    if Engine.Scene.active.name == "Stage" then
+        Game.CKQBattleMgr.Instance:CelarRoot()
+    end
+    local camera = Game.CMgrCamera.Instance
+    for _, kept in ipairs {camera.FightCamera, camera.ExCamera, camera.ExAnimationCamera} do
+        if kept and kept.sceneObject ~= Menu.camera then
+            Engine.Destroy(kept.sceneObject)
+        end
+    end
+end
+
 -- Back from a battle scene, by way of the loading screen to a scene of its own.
 function Menu.Return()
+    leaveBattleScene()
     Menu.camera:SetActive(true)
     Game.CMgrScene.Instance:Load("Home", function(loaded)
         Engine.Log(loaded and "The menu is back" or "The menu's scene could not be had")
