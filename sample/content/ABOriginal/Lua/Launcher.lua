@@ -93,7 +93,11 @@ function Launch.Start()
         Menu.Open(greeting)
         Menu.PlayMusic()
         if Engine.Device.isUnattended then
-            require("Road").Walk(function() Engine.Quit(0) end)
+            -- `done` runs within the road's task, so it may wait for the gallery to settle.
+            require("Road").Walk(function()
+                Task.Sleep(1.5)
+                Engine.Quit(0)
+            end)
         end
     end)
 end

@@ -29,7 +29,7 @@ local function pressUntil(form, name, id)
     Task.Sleep(LOOK)
 end
 
--- Runs `done` at the end, with the gallery open over the menu.
+-- Runs `done` at the end, within its task, with the gallery open over the menu.
 function Road.Walk(done)
     Task.Start(function()
         Task.Sleep(LOOK)
