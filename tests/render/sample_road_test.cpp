@@ -48,17 +48,19 @@ protected:
 
     /// Runs until the log has said this, keeping what it said.
     void AwaitLog(std::string_view line) {
-        ASSERT_TRUE(RunUntil([&] {
+        const auto said = [&] {
             log += TakeLog(LogLevel::Information);
             return log.find(line) != std::string::npos;
-        })) << "never logged: "
-            << line << "\n"
-            << log;
+        };
+        ASSERT_TRUE(RunUntil(said, kPatience)) << "never logged: " << line << "\n" << log;
     }
 
     void AwaitForm(const std::string& name) {
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); })) << name;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); }, kPatience)) << name;
     }
+
+    /// Real seconds for a step of the road, on a busy machine and under the sanitizers.
+    static constexpr double kPatience = 120;
 
     Input& input = Service<Input>();
     std::string log;
@@ -69,7 +71,8 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     const Handle<Image> fill =
         Form("Update")->GetComponent<UIForm>()->GetCacheGo("Fill")->GetComponent<Image>();
     // The first package comes from the content server with the bar on its way.
-    ASSERT_TRUE(RunUntil([&] { return fill->fillAmount > 0.55f && fill->fillAmount < 0.75f; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return fill->fillAmount > 0.55f && fill->fillAmount < 0.75f; }, kPatience));
     RunFrames(1);
     SaveScreenshot("road_1_update");
     EXPECT_EQ(Shown("Update", "Step"), "解压 Unpacking");
