@@ -21,7 +21,7 @@ int RunClient(std::vector<char*> command, std::string package) {
     if (posix_spawn(&client, command[0], nullptr, nullptr, command.data(), environ) != 0) {
         throw tactics::Error("cannot run {}", command[0]);
     }
-    for (const int stop : {SIGINT, SIGTERM}) {
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(stop, [](int signal) { kill(client, signal); });
     }
     int status = 0;

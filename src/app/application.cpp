@@ -98,6 +98,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     device.packagePath = options_.packagePath.empty() ? "" : FullPath(options_.packagePath);
     device.persistentDataPath = FullPath(options_.dataPath);
     device.isHeadless = options_.isHeadless;
+    device.isUnattended = options_.isUnattended;
     device.isClockSimulated = options_.step.has_value();
     if (device.isClockSimulated) {
         // The date keeps pace with the simulated clock from the moment the run began.

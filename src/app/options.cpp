@@ -71,6 +71,8 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
             options.scriptPath = value();
         } else if (name == "--headless") {
             options.isHeadless = true;
+        } else if (name == "--unattended") {
+            options.isUnattended = true;
         } else if (name == "--step") {
             options.step = ParseDouble(value());
         } else if (name == "--frames") {
@@ -93,6 +95,7 @@ std::string_view UsageText() {
   --data DIR         the persistent data folder (default: tactics under XDG_DATA_HOME)
   --script FILE      run FILE in an empty scene in place of the start module
   --headless         no window, GL or sound device
+  --unattended       nobody plays: the game may play by itself
   --step SECONDS     a simulated clock: every frame takes this long, and nothing waits
   --frames N         quit after N frames
   --size WxH         the screen's size (default: 1280x720)

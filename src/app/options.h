@@ -14,6 +14,8 @@ struct Options {
     /// Run in an empty scene, in place of the package's first scene and start module.
     std::string scriptPath;
     bool isHeadless = false;
+    /// Nobody plays; the scripts may play by themselves.
+    bool isUnattended = false;
     /// With it the clock is simulated: every frame takes this many seconds and nothing waits.
     std::optional<double> step;
     std::optional<int> frameLimit;

@@ -10,10 +10,13 @@
 #include "pack/packer.h"
 #include "platform/assets/package.h"
 #include "platform/assets/template.h"
+#include "platform/core/file.h"
+#include "platform/core/json.h"
 #include "platform/core/number.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/instantiate.h"
+#include "servers/servers.h"
 #include "support/project_paths.h"
 
 namespace tactics {
@@ -76,8 +79,19 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::WithSample(Options& options) {
-    options.packagePath = BuildPath("sample/app");
+    WithSampleServers(options);
+    // As an update leaves it: every file, their version list and the first package's hash.
     CopyFolder(BuildPath("sample/server/1"), options.dataPath);
+    const std::string cache = JoinPath(options.dataPath, "vexo/android/cn/ab/");
+    fs::copy_file(cache + "ver", cache + "localVer");
+    ReplaceFile(cache + "localpatch",
+                Json::Parse(ReadFile(cache + "patchhash")).Find("hash")->Text());
+}
+
+void Sandbox::WithSampleServers(Options& options) {
+    // One pair for the whole program; each sandbox has a package of its own.
+    static const SampleServers servers(BuildPath("sample/server"));
+    servers.MakePackage(BuildPath("sample/app"), options.packagePath);
 }
 
 void Sandbox::WithGl(Options& options, int width, int height) {

@@ -40,8 +40,11 @@ public:
     Sandbox& operator=(const Sandbox&) = delete;
     ~Sandbox();
 
-    /// As `adjust`: the built sample's package, and a cache that holds all its content.
+    /// As `adjust`: the built sample's package, which names the sample's servers, and a cache that
+    /// holds all its content.
     static void WithSample(Options& options);
+    /// The same with an empty cache, as on a new machine.
+    static void WithSampleServers(Options& options);
 
     /// Within `adjust`: really draws, on a screen of that size that needs no display.
     static void WithGl(Options& options, int width, int height);

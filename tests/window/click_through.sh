@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# click_through.sh CLIENT SAMPLE: plays the built sample in a real window on a virtual display, and
-# clicks through its menu as a player would: Start, which goes through the loading screen to the
-# field, and then Quit.
+# click_through.sh WITH_SERVERS CLIENT SAMPLE: plays the built sample against its servers in a real
+# window on a virtual display, and clicks through it as a player would: past the update and the
+# login to the menu; Start, which goes through the loading screen to the field; the globe, a battle
+# and its result, back to the menu; and then Quit.
 set -euo pipefail
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
 fi
-client=$1
-sample=$2
+with_servers=$1
+client=$2
+sample=$3
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$sample/server/1" "$work/data"
 
-"$client" --app "$sample/app" --data "$work/data" --size 1280x720 >"$work/log" 2>&1 &
+"$with_servers" "$sample" "$client" --data "$work/data" --size 1280x720 >"$work/log" 2>&1 &
 pid=$!
 
-# Waits up to 60 seconds for the log to say something.
+# Waits up to 120 seconds for the log to say something.
 await() {
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         grep -q "$1" "$work/log" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -27,11 +29,24 @@ await() {
     exit 1
 }
 
+# Clicks a point of the 1280 by 720 window, from its top left.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+await "Logged in"
 await "The menu has played Show"
 window=$(xdotool search --sync --name '^tactics$' | head -1)
-xdotool mousemove --window "$window" 640 350 click 1
+click 640 350  # Start
 await "The menu has entered the field"
-xdotool mousemove --window "$window" 640 434 click 1
+click 390 490  # Globe
+await "The globe is set"
+click 1150 660 # Fight
+await "The result has played Show"
+click 640 456  # Back
+await "The menu is back"
+sleep 1        # the menu rises into place
+click 640 434  # Quit
 status=0
 wait "$pid" || status=$?
 trap 'rm -rf "$work"' EXIT

@@ -22,6 +22,8 @@ struct Device {
     bool isHeadless = true;
     /// Frames take a fixed time and nothing waits for the real clock.
     bool isClockSimulated = false;
+    /// Nobody is there to play: the scripts may walk through the game by themselves.
+    bool isUnattended = false;
 
     int targetFrameRate = 60;                // 0 or less: as fast as it goes
     int sleepTimeout = kSystemSleepTimeout;  // seconds until the screen sleeps

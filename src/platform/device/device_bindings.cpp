@@ -16,6 +16,7 @@ void DescribeDevice(Registry& registry) {
         .StaticProperty("persistentDataPath", [] { return Service<Device>().persistentDataPath; })
         .StaticProperty("version", [] { return Service<Device>().Version(); })
         .StaticProperty("isHeadless", [] { return Service<Device>().isHeadless; })
+        .StaticProperty("isUnattended", [] { return Service<Device>().isUnattended; })
         .StaticProperty("sleepTimeout", [] { return Service<Device>().sleepTimeout; })
         .StaticProperty(
             "targetFrameRate", [] { return Service<Device>().targetFrameRate; },

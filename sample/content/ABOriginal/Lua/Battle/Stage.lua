@@ -77,6 +77,13 @@ function Stage.Show()
     Mgr.SetFightState(3)
     require("Battle/Screen").Show(Stage.units)
     Engine.Log("The stage is set")
+    -- The stage's moments are staged rather than played: it ends once they have been shown, with
+    -- the side that struck. `Stage.onEnd(winner)`, if set, hears of the end ("left" or "right").
+    Game.CMgrTimer.Instance:AddDelay("StageEnd", 5, function()
+        if Stage.onEnd then
+            Stage.onEnd("left")
+        end
+    end)
 end
 
 return Stage

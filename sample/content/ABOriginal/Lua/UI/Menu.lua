@@ -1,4 +1,5 @@
--- The sample's menu: a form with start, battle, teams, lists, widgets and quit buttons.
+-- The sample's menu: a form with start, battle, teams, lists, widgets, globe and quit buttons. The
+-- globe leads to a battle, and a battle's result back here.
 
 local Menu = {}
 
@@ -9,21 +10,29 @@ function Menu.PlayMusic()
     Game.CMgrAudio.Instance:PlayBGM("menu", 1, 0, true)
 end
 
--- The form goes below the UI root, which lives across scenes.
-function Menu.Open()
+-- The form goes below the UI root, which lives across scenes. `status` is shown below the buttons.
+function Menu.Open(status)
+    -- Battle scenes turn the main camera off, and finds see only active objects.
+    Menu.camera = Engine.Find("Main Camera")
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/Menu.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local form = go:GetComponent(Game.UIForm)
         Menu.form = form
         Menu.hero = go:Find("Hero")
-        form:SetFunc(function(state) Engine.Log("The menu has played " .. state) end)
+        if status then
+            form:SetText("Status", status)
+        end
+        form:SetFunc(function(state)
+            Engine.Log("The menu has played " .. state)
+            Event.Go(EID.MenuShown)
+        end)
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
         form:SetClick("Battle", Menu.Battle)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
-        form:SetClick("Widgets", function() require("UI/Gallery").Open() end)
+        form:SetClick("Widgets", Menu.Gallery)
         form:SetClick("Globe", Menu.Globe)
         Game.CMgrTimer.Instance:AddDelay("MenuBalls", 0.5, function() Menu.FlyBalls(go) end)
     end)
@@ -75,26 +84,89 @@ end
 
 -- Goes by way of the loading screen to a scene of the stage's bundle, whose module `show` sets it
 -- up. The scene is let in after the loading screen's callback, so the set-up waits a moment.
-local function openBundledScene(scene, show)
+-- `shown`, if given, runs once it is.
+local function openBundledScene(scene, show, shown)
     Menu.form:SetText("Status", "载入中 Loading…")
+    -- The battle scenes start the sound lanes afresh, which forgets the music without stopping it.
+    Game.CMgrAudio.Instance:StopBGM("", false)
     Game.CMgrScene.Instance:LoadABScene(scene, function(loaded)
         if not loaded then
             Menu.form:SetText("Status", "载入失败 Failed")
             return
         end
         Menu.form.sceneObject:SetActive(false)
-        Game.CMgrTimer.Instance:AddDelay("Show" .. scene, 0.1, function() require(show).Show() end)
+        Game.CMgrTimer.Instance:AddDelay("Show" .. scene, 0.1, function()
+            require(show).Show()
+            if shown then
+                shown()
+            end
+        end)
     end)
 end
 
--- Goes to the battle stage.
+-- Goes to the battle stage, whose end brings up the result.
 function Menu.Battle()
+    require("Battle/Stage").onEnd = function(winner)
+        require("Battle/Stage").onEnd = nil
+        require("UI/Result").Open(winner, Menu.Return)
+    end
     openBundledScene("Stage", "Battle/Stage")
+end
+
+-- Over the globe: back to the menu, or on to the battle. Like the result, it stands in the globe's
+-- scene, since the UI root goes dark with the main camera.
+local function openGlobeBar()
+    Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/UI/GlobeBar.prefab", true, function(go)
+        local bar = go:GetComponent(Game.UIForm)
+        Menu.globeBar = bar
+        local function leave(onward)
+            return function()
+                Menu.globeBar = nil
+                ui:Close(go)
+                onward()
+            end
+        end
+        bar:SetClick("Fight", leave(Menu.Battle))
+        bar:SetClick("Back", leave(Menu.Return))
+        Event.Go(EID.GlobeShown)
+    end)
 end
 
 -- Goes to the chapter globe.
 function Menu.Globe()
-    openBundledScene("Globe", "Battle/Globe")
+    openBundledScene("Globe", "Battle/Globe", openGlobeBar)
+end
+
+-- What a battle scene leaves behind: the stage's state, and the cameras that the camera manager
+-- keeps across scene loads, which would go on drawing under the menu.
+local function leaveBattleScene()
+    if Engine.Scene.active.name == "Stage" then
+        Game.CKQBattleMgr.Instance:CelarRoot()
+    end
+    local camera = Game.CMgrCamera.Instance
+    for _, kept in ipairs {camera.FightCamera, camera.ExCamera, camera.ExAnimationCamera} do
+        if kept and kept.sceneObject ~= Menu.camera then
+            Engine.Destroy(kept.sceneObject)
+        end
+    end
+end
+
+-- Back from a battle scene, by way of the loading screen to a scene of its own.
+function Menu.Return()
+    leaveBattleScene()
+    Menu.camera:SetActive(true)
+    Game.CMgrScene.Instance:Load("Home", function(loaded)
+        Engine.Log(loaded and "The menu is back" or "The menu's scene could not be had")
+        Menu.form.sceneObject:SetActive(true)
+        Menu.form:SetText("Status", "请选择 Choose")
+        Menu.form:SetState("Show")
+        Menu.PlayMusic()
+    end)
+end
+
+-- The widget gallery over the menu; `Event.Go(EID.GalleryShown)` says that it is open.
+function Menu.Gallery()
+    require("UI/Gallery").Open(function() Event.Go(EID.GalleryShown) end)
 end
 
 return Menu

@@ -1,0 +1,164 @@
+#include "battle_stage/globe/ui_bridge.h"
+#include "frame/ui/form.h"
+#include "frame/ui/ui_manager.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/text/text.h"
+#include "servers/servers.h"
+#include "support/drawn_test.h"
+#include "support/project_paths.h"
+
+namespace tactics {
+namespace {
+
+/// The sample as `./run` plays it on a new machine, drawn unseen and walked by injected taps.
+class SampleRoad : public GameTest {
+protected:
+    explicit SampleRoad(const std::function<void(Options&)>& withContent = &WithSampleServers)
+        : GameTest([&](Options& options) {
+              withContent(options);
+              WithGl(options, 1280, 720);
+              options.scriptPath.clear();
+          }) {}
+
+    static CMgrUI& Manager() { return *FindObject("Mgr_UI")->GetComponent<CMgrUI>(); }
+    /// Below the UI root, or over a battle scene on a screen of its own.
+    static Handle<SceneObject> Form(const std::string& name) {
+        const Handle<SceneObject> own = FindObject("/" + name + "(Clone)");
+        return own || !FindObject("Mgr_UI") ? own : Manager().GetUIForm(name);
+    }
+    static std::string Shown(const std::string& form, const std::string& name) {
+        return Form(form)->GetComponent<UIForm>()->GetCacheGo(name)->GetComponent<Text>()->text;
+    }
+
+    /// Taps the middle of a child of a form as a player would.
+    void Press(const std::string& form, const std::string& path) {
+        const Handle<SceneObject> button = Form(form)->Find(path);
+        ASSERT_TRUE(button) << path;
+        const Vector2 middle = button->GetComponent<RectTransform>()->GetRect().Center();
+        const Vector3 world = button->TransformPoint(Vector3(middle, 0));
+        // A screen of its own has its world in screen pixels.
+        const bool isOwnScreen = static_cast<bool>(FindObject("/" + form + "(Clone)"));
+        input.Click(
+            Vector2(isOwnScreen ? world : Manager().GetUICamera()->WorldToScreenPoint(world)));
+        RunFrames(3);
+    }
+
+    /// Runs until the log has said this, keeping what it said.
+    void AwaitLog(std::string_view line) {
+        const auto said = [&] {
+            log += TakeLog(LogLevel::Information);
+            return log.find(line) != std::string::npos;
+        };
+        ASSERT_TRUE(RunUntil(said, kPatience)) << "never logged: " << line << "\n" << log;
+    }
+
+    void AwaitForm(const std::string& name) {
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); }, kPatience)) << name;
+    }
+
+    /// Real seconds for a step of the road, on a busy machine and under the sanitizers.
+    static constexpr double kPatience = 120;
+
+    Input& input = Service<Input>();
+    std::string log;
+};
+
+TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
+    AwaitForm("Update");
+    const Handle<Image> fill =
+        Form("Update")->GetComponent<UIForm>()->GetCacheGo("Fill")->GetComponent<Image>();
+    // The first package comes from the content server with the bar on its way.
+    ASSERT_TRUE(
+        RunUntil([&] { return fill->fillAmount > 0.55f && fill->fillAmount < 0.75f; }, kPatience));
+    RunFrames(1);
+    SaveScreenshot("road_1_update");
+    EXPECT_EQ(Shown("Update", "Step"), "解压 Unpacking");
+    EXPECT_EQ(Shown("Update", "Percent"),
+              fmt::format("{}%", static_cast<int>(fill->fillAmount * 100)));
+    AwaitLog("Logged in: 欢迎, guest");
+    EXPECT_EQ(fill->fillAmount, 1);
+    RunFrames(2);
+    SaveScreenshot("road_2_login");
+    EXPECT_EQ(Shown("Update", "Step"), "欢迎, guest");
+
+    AwaitLog("The menu has played Show");
+    EXPECT_FALSE(Form("Update"));
+    EXPECT_EQ(Shown("Menu", "Status"), "欢迎, guest");
+    EXPECT_EQ(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(1, 'Normal')"), 2) << "music plays";
+    Press("Menu", "Panel/Globe");
+    AwaitLog("The globe is set");
+    AwaitForm("GlobeBar");
+    RunSeconds(1.5);  // the globe's first turn
+    const Handle<SceneObject> marker =
+        CKQUIMgr::GetSunUseName(FindObject("TerrestrialGlobeRot"), "2");
+    ASSERT_TRUE(marker);
+    input.Click(Vector2(CKQUIMgr::GlobeCamera->WorldToScreenPoint(marker->Position())));
+    RunSeconds(1);
+    EXPECT_THAT(FindObject("Picked")->GetComponent<Text>()->text, HasSubstr("Chapter 2"));
+    SaveScreenshot("road_3_globe");
+
+    Press("GlobeBar", "Fight");
+    AwaitLog("The stage is set");
+    EXPECT_EQ(Service<Scenes>().Active().Name(), "Stage");
+    EXPECT_FALSE(Form("GlobeBar"));
+    RunSeconds(3.2);
+    SaveScreenshot("road_4_battle");
+
+    AwaitForm("Result");
+    AwaitLog("The result has played Show");
+    SaveScreenshot("road_5_result");
+    EXPECT_EQ(Shown("Result", "Outcome"), "胜利 Victory");
+    EXPECT_EQ(Shown("Result", "Winner"), "左方获胜 The left side wins");
+    // The result is drawn over the stage: its panel hides the middle of the field.
+    EXPECT_THAT(Pixel(380, 490), LooksLike("#2D3B52"));
+    Press("Result", "Panel/Back");
+    AwaitLog("The menu is back");
+    EXPECT_FALSE(Form("Result"));
+    log.clear();
+    AwaitLog("The menu has played Show");
+    RunFrames(2);
+    SaveScreenshot("road_6_menu");
+    EXPECT_EQ(Service<Scenes>().Active().Name(), "Home");
+    EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F")) << "the start button";
+
+    Press("Menu", "Panel/Widgets");
+    AwaitForm("Gallery");
+    RunSeconds(2.5);
+    SaveScreenshot("road_7_gallery");
+    EXPECT_EQ(Form("Gallery")->Find("BarCount")->GetComponent<Text>()->text, "20");
+    Press("Gallery", "Back");
+    EXPECT_FALSE(Form("Gallery"));
+    Press("Menu", "Panel/Quit");
+    EXPECT_EQ(Service<Device>().exitStatus, 0);
+}
+
+class SampleRoadOffline : public SampleRoad {
+protected:
+    SampleRoadOffline()
+        : SampleRoad([](Options& options) {
+              WithSample(options);
+              // The same package, but naming servers that have gone.
+              SampleServers(BuildPath("sample/server"))
+                  .MakePackage(BuildPath("sample/app"), options.packagePath);
+          }) {}
+};
+
+TEST_F(SampleRoadOffline, AFailedUpdateSaysWhyAndOffersToTryAgain) {
+    AwaitLog("The update failed");
+    RunFrames(2);
+    SaveScreenshot("road_update_failed");
+    EXPECT_THAT(Shown("Update", "Step"), HasSubstr("cannot be downloaded"));
+    const Handle<SceneObject> retry = Form("Update")->GetComponent<UIForm>()->GetCacheGo("Retry");
+    EXPECT_TRUE(retry->IsActiveInHierarchy());
+    log.clear();
+    Press("Update", "Panel/Retry");
+    EXPECT_FALSE(retry->IsActiveInHierarchy());
+    AwaitLog("The update failed");
+    EXPECT_FALSE(Form("Menu"));
+}
+
+}  // namespace
+}  // namespace tactics
