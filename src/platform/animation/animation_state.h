@@ -97,7 +97,7 @@ public:
 private:
     enum class Happening { Start, Interrupt, End, Complete, Event };
     struct Queued {
-        Happening what;
+        Happening what = Happening::Start;
         Ref<TrackEntry> entry;
         Ref<SkeletonEvent> event;
     };

@@ -25,7 +25,7 @@ private:
 
     struct Target {
         Handle<Entity> entity;
-        Kind kind;
+        Kind kind = Kind::Number;
         std::optional<NumberField> number;
         const FieldInfo* field = nullptr;
         Ref<Curve> curve;

@@ -18,7 +18,8 @@ using SoundFrames = std::vector<SoundFrame>;
 struct Sound {
     /// `name` is what the game calls it, if that is not the file's name.
     explicit Sound(MediaFile file, std::string name = "")
-        : file(std::move(file)), name(name.empty() ? this->file.path : std::move(name)) {}
+        : file(std::move(file)),
+          name(name.empty() ? std::string(this->file.path) : std::move(name)) {}
 
     const MediaFile file;
     /// For the log.

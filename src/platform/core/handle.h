@@ -11,6 +11,10 @@ namespace tactics {
 
 class Entity;
 
+// The analyser cannot see that an entity holds a handle to its own anchor, which keeps the count
+// above nought for as long as the entity lives.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
+
 /// A Handle with its type left out. Main thread only.
 class AnyHandle {
 public:
@@ -54,6 +58,8 @@ private:
 
     Anchor* anchor_ = nullptr;
 };
+
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 /// What the scene owns: an object or a component. Its memory outlasts its destruction until the
 /// end of the frame, so `this` stays valid when a script destroys its caller.

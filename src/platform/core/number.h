@@ -9,6 +9,8 @@ namespace tactics {
 
 /// Truncates towards zero. A value that 32 bits cannot hold, or no number at all, is an error.
 inline int ToInt(double value) {
+    // Negated as a whole, so that no number at all fails too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(value > -2147483649.0 && value < 2147483648.0)) {
         throw Error("{} does not fit a 32-bit integer", value);
     }
@@ -17,6 +19,7 @@ inline int ToInt(double value) {
 
 /// As ToInt, for 64 bits.
 inline int64_t ToInt64(double value) {
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(value >= -0x1p63 && value < 0x1p63)) {
         throw Error("{} does not fit a 64-bit integer", value);
     }

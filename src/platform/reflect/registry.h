@@ -8,11 +8,9 @@
 #include "platform/core/dictionary.h"
 #include "platform/reflect/class_info.h"
 #include "platform/reflect/function_of.h"
+#include "platform/scene/component.h"
 
 namespace tactics {
-
-template <class T>
-std::unique_ptr<Component> NewComponent();
 
 /// Picks one overload by its parameters: Overload<int, float>(&Thing::Move).
 template <class... Ps>

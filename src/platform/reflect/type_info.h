@@ -38,18 +38,18 @@ enum class TypeKind : uint8_t {
 
 /// A value that someone else holds, with its type.
 struct ValueView {
-    const TypeInfo* type;
-    const void* value;
+    const TypeInfo* type = nullptr;
+    const void* value = nullptr;
 };
 
 struct Parameter {
-    const TypeInfo* type;
+    const TypeInfo* type = nullptr;
     bool isOut = false;
 };
 
 struct Signature {
     std::span<const Parameter> parameters;
-    const TypeInfo* result;  // null for none
+    const TypeInfo* result = nullptr;  // null for none
 };
 
 /// `arguments` points to one made value a parameter, which the call may move from or write to;
@@ -65,25 +65,25 @@ public:
 };
 
 struct IntegerOps {
-    int64_t (*get)(const void* value);
+    int64_t (*get)(const void* value) = nullptr;
     /// False when the number does not fit.
-    bool (*set)(void* value, int64_t number);
+    bool (*set)(void* value, int64_t number) = nullptr;
 };
 
 struct OptionalOps {
     /// Null for none.
-    const void* (*get)(const void* optional);
-    void* (*emplace)(void* optional);
+    const void* (*get)(const void* optional) = nullptr;
+    void* (*emplace)(void* optional) = nullptr;
 };
 
 /// Indexes are checked; `item` is a made value of the element type, `key` of the key type.
 struct CollectionOps {
     /// Null for none.
-    const void* (*identity)(const void* collection);
-    void (*makeEmpty)(void* collection);
-    int (*count)(const void* collection);
-    void (*clear)(const void* collection);
-    void (*itemAt)(const void* collection, int index, void* item);
+    const void* (*identity)(const void* collection) = nullptr;
+    void (*makeEmpty)(void* collection) = nullptr;
+    int (*count)(const void* collection) = nullptr;
+    void (*clear)(const void* collection) = nullptr;
+    void (*itemAt)(const void* collection, int index, void* item) = nullptr;
 
     // Lists and queues.
     void (*setAt)(const void* collection, int index, void* item) = nullptr;
@@ -100,22 +100,22 @@ struct CollectionOps {
 struct CallbackOps {
     Signature signature;
     /// Its `self` is the std::function.
-    Invoker invoke;
-    bool (*isSet)(const void* callback);
-    void (*bind)(void* callback, std::shared_ptr<const ForeignFunction> function);
+    Invoker invoke = nullptr;
+    bool (*isSet)(const void* callback) = nullptr;
+    void (*bind)(void* callback, std::shared_ptr<const ForeignFunction> function) = nullptr;
     /// Null unless the callback was made by `bind`.
-    const ForeignFunction* (*foreign)(const void* callback);
+    const ForeignFunction* (*foreign)(const void* callback) = nullptr;
 };
 
 struct TypeInfo {
-    TypeKind kind;
-    bool isTrivial;  // may be assigned to without being made, and needs no destruction
-    uint32_t size;
+    TypeKind kind{};
+    bool isTrivial = false;  // may be assigned to without being made, and needs no destruction
+    uint32_t size = 0;
     /// Makes the type's blank value in raw memory: zero, empty or none.
-    void (*construct)(void* memory);
-    void (*destroy)(void* value);
-    void (*assign)(void* to, const void* from);
-    bool (*equal)(const void* a, const void* b);
+    void (*construct)(void* memory) = nullptr;
+    void (*destroy)(void* value) = nullptr;
+    void (*assign)(void* to, const void* from) = nullptr;
+    bool (*equal)(const void* a, const void* b) = nullptr;
 
     const ClassInfo* described = nullptr;  // of a value, handle, ref or enumeration
     const TypeInfo* element = nullptr;     // of an optional or a collection
@@ -154,7 +154,8 @@ public:
 
 private:
     const TypeInfo& type_;
-    alignas(std::max_align_t) std::byte memory_[kMaxValueSize];
+    // Left unset: the type's construct() makes the value.
+    alignas(std::max_align_t) std::byte memory_[kMaxValueSize];  // NOLINT(*-member-init)
 };
 
 }  // namespace tactics

@@ -111,6 +111,7 @@ struct Call {
     static constexpr size_t kCount = sizeof...(Ps);
     static constexpr std::array<Parameter, kCount> kParameters{
         Parameter{&TypeOf<Ps>(), kIsOut<Ps>}...};
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): parameters may well be pointers.
     static constexpr size_t kSize = (0 + ... + (sizeof(Stored<Ps>) + 7));
 
     static constexpr Signature MakeSignature() {
@@ -258,11 +259,12 @@ constexpr bool kIsA<Template<Args...>, Template> = true;
 /// The operations that every type has. Handles share those of AnyHandle, refs those of AnyRef.
 template <class T>
 constexpr TypeInfo BasicType(TypeKind kind) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression,misc-redundant-expression): T may be a pointer.
     static_assert(sizeof(T) <= kMaxValueSize && alignof(T) <= 8);
     return {
         .kind = kind,
         .isTrivial = std::is_trivially_copyable_v<T>,
-        .size = sizeof(T),
+        .size = sizeof(T),  // NOLINT(bugprone-sizeof-expression)
         .construct =
             [](void* memory) {
                 if constexpr (requires(T collection) { collection.Identity(); }) {

@@ -19,7 +19,8 @@ struct Color32 {
 
 private:
     static constexpr uint8_t Channel(float value) {
-        return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+        // Never negative once clamped, so the cast rounds.
+        return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(*-incorrect-roundings)
     }
 };
 

@@ -50,10 +50,10 @@ private:
     friend class Drawable;
 
     struct Sorted {
-        Drawable* drawable;
+        Drawable* drawable = nullptr;
         DrawOrder order;
-        float distance;
-        int arrival;
+        float distance = 0;
+        int arrival = 0;
     };
 
     void DrawFrame();

@@ -26,7 +26,7 @@ private:
 
     struct Part {
         Tween tween;
-        double start;  // seconds, with the tween's delay
+        double start = 0;  // seconds, with the tween's delay
     };
 
     std::vector<Part> parts_;

@@ -57,15 +57,15 @@ private:
     struct Step {
         enum class Kind { Draw, PushClip, PopClip, PushMask, PopMask };
 
-        Kind kind;
-        UiComponent* component;  // a graphic, except for a clip
-        int group;               // index into groups_, or -1
-        bool isHidden = false;   // takes the pointer but does not show
+        Kind kind = Kind::Draw;
+        UiComponent* component = nullptr;  // a graphic, except for a clip
+        int group = -1;                    // index into groups_, or -1
+        bool isHidden = false;             // takes the pointer but does not show
     };
 
     struct Group {
-        const CanvasGroup* group;
-        int parent;
+        const CanvasGroup* group = nullptr;
+        int parent = -1;
         float alpha = 1;
     };
 

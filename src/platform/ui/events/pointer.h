@@ -37,24 +37,39 @@ struct PointerEvent {
 
 struct PointerEnterHandler {
     virtual void OnPointerEnter(const PointerEvent& event) = 0;
+
+protected:
+    ~PointerEnterHandler() = default;
 };
 
 struct PointerExitHandler {
     virtual void OnPointerExit(const PointerEvent& event) = 0;
+
+protected:
+    ~PointerExitHandler() = default;
 };
 
 struct PointerDownHandler {
     virtual void OnPointerDown(const PointerEvent& event) = 0;
+
+protected:
+    ~PointerDownHandler() = default;
 };
 
 /// Goes to the object that was pressed, wherever the pointer is by then.
 struct PointerUpHandler {
     virtual void OnPointerUp(const PointerEvent& event) = 0;
+
+protected:
+    ~PointerUpHandler() = default;
 };
 
 /// Released over the object that was pressed, with no other object dragged in between.
 struct PointerClickHandler {
     virtual void OnPointerClick(const PointerEvent& event) = 0;
+
+protected:
+    ~PointerClickHandler() = default;
 };
 
 struct DragHandler {
@@ -65,10 +80,16 @@ struct DragHandler {
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
     /// Whether the drag begins with the first movement instead of at the threshold.
     virtual bool DragsAtOnce() const { return false; }
+
+protected:
+    ~DragHandler() = default;
 };
 
 struct ScrollHandler {
     virtual void OnScroll(const PointerEvent& event) = 0;
+
+protected:
+    ~ScrollHandler() = default;
 };
 
 /// A press selects its object, which then gets the keyboard.
@@ -78,11 +99,17 @@ struct SelectionHandler {
     virtual void OnKeystroke(const Keystroke& /*keystroke*/) {}
     /// Enter was pressed, and the event system sends navigation events.
     virtual void OnSubmit() {}
+
+protected:
+    ~SelectionHandler() = default;
 };
 
 /// Lets the pointer through parts of the graphics on and below its object.
 struct RaycastFilter {
     virtual bool IsRaycastLocationValid(Vector2 screen, const Handle<Camera>& camera) = 0;
+
+protected:
+    ~RaycastFilter() = default;
 };
 
 }  // namespace tactics

@@ -22,7 +22,7 @@ struct LetterStyle {
 };
 
 struct Letter {
-    char32_t character;
+    char32_t character = 0;
     LetterStyle style;
 };
 
