@@ -51,8 +51,9 @@ public:
 
     void RunFrames(int count, double secondsEach = kFrameSeconds);
     void RunSeconds(double seconds, double secondsEach = kFrameSeconds);
-    /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`.
-    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 20);
+    /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`,
+    /// which is generous because drawn frames under the sanitizers are slow on a busy machine.
+    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 120);
 
     void Lua(std::string_view chunk) { RunChunk(chunk); }
     template <class T>
