@@ -107,7 +107,7 @@ protected:
                     false, occupation, 1, view)
                 B.SetGeneralattack({0.4}, shown.attack, shown.debut, shown.death, shown.stun,
                     shown.hit, shown.build, shown.pd0, shown.pd1, shown.hc1, shown.hc2)
-                B.SetWpen(shown.reach, "0", "0", {0}, {1})
+                B.SetWpen(shown.reach, "0", shown.shakes, {0}, {1})
                 B.SetForwardType(0, 0, 0, "", 0, 0, isLeft, column, row, gameId, id, gameId,
                     1, 1, 1)
                 B.SetAbt(0, 1000, 100, 0, 0, 1.5, 0, 1, {0}, {0}, 1000, 0)
