@@ -153,7 +153,9 @@ TEST_F(SampleMachines, EveryTemplateHasEveryClipOnEveryBody) {
             }
         }
     }
-    EXPECT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    ASSERT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    EXPECT_EQ(views[3]->MySkeltons.At(2)->GetAnimationName(), "dj")
+        << "a drone idles by itself when the brute is not shown as a boss";
     EXPECT_EQ(TakeLog(), "");
 }
 
