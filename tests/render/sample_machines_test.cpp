@@ -107,7 +107,7 @@ protected:
                     false, occupation, 1, view)
                 B.SetGeneralattack({0.4}, shown.attack, shown.debut, shown.death, shown.stun,
                     shown.hit, shown.build, shown.pd0, shown.pd1, shown.hc1, shown.hc2)
-                B.SetWpen(shown.reach, "0", "0", {0}, {1})
+                B.SetWpen(shown.reach, "0", shown.shakes, {0}, {1})
                 B.SetForwardType(0, 0, 0, "", 0, 0, isLeft, column, row, gameId, id, gameId,
                     1, 1, 1)
                 B.SetAbt(0, 1000, 100, 0, 0, 1.5, 0, 1, {0}, {0}, 1000, 0)
@@ -153,7 +153,9 @@ TEST_F(SampleMachines, EveryTemplateHasEveryClipOnEveryBody) {
             }
         }
     }
-    EXPECT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    ASSERT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    EXPECT_EQ(views[3]->MySkeltons.At(2)->GetAnimationName(), "dj")
+        << "a drone idles by itself when the brute is not shown as a boss";
     EXPECT_EQ(TakeLog(), "");
 }
 
