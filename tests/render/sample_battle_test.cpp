@@ -206,6 +206,9 @@ TEST_F(SampleBattle, ShowsAWholeAttackAndGoesOnAtTwiceTheSpeed) {
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindObject("ScoutTracer(Clone)")); }, 40));
     RunSeconds(0.05);
     SaveScreenshot("sample_battle_speed_2_tracer");
+    const CAnimation& scout = View(false, "Scout");
+    EXPECT_THAT(scout.Owner().LocalPosition(), IsNear(scout.RecoveryPos, 0.01f))
+        << "a gun shoots from its cell";
 }
 
 TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {

@@ -3,6 +3,7 @@
 #include "frame/ui/ui_manager.h"
 #include "platform/scene/scene.h"
 #include "presentation/effects/effect_instance.h"
+#include "presentation/effects/effect_table.h"
 #include "presentation/unit_view/unit_view.h"
 #include "support/game_test.h"
 
@@ -56,6 +57,22 @@ TEST_F(SampleStage, LeavingAtAnyMomentOfAnAttackLeavesNothingBehind) {
         EXPECT_EQ(TakeUncaughtCount(), 0);
         Lua("left = nil");
     }
+}
+
+TEST_F(SampleStage, ARefusedEffectRowIsLoggedAndTheBattleGoesOn) {
+    Lua(R"(
+        require("Battle/Effects")[1012].size = "wide"
+        local stage = require "Battle/Stage"
+        stage.onTurn = function(index) turns = index end
+        require("UI/Menu").Battle()
+    )");
+    ASSERT_TRUE(RunUntil([this] { return Eval<bool>("turns ~= nil"); }, 120));
+    const std::string errors = TakeLog(LogLevel::Error);
+    EXPECT_THAT(errors, HasSubstr("The effect row 1012 is refused"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("row 1011")));
+    EXPECT_TRUE(CKQEffectShowMgr::RowOf(1011));
+    EXPECT_FALSE(CKQEffectShowMgr::RowOf(1012));
+    EXPECT_EQ(Eval<int>("turns"), 1);
 }
 
 struct Pace {

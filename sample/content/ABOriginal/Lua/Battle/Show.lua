@@ -11,8 +11,9 @@
 --
 -- EX attacks and the cut-scene: `Show.ex` names the turn and the attacker of each side's EX; on
 -- that turn the attack is handed to Show/Ex (`Ex.Start(view, hitIds)`, which returns its length
--- in seconds) when that module exists, and `Show.cutscene` names the round after which
--- Show/Cutscene plays (`Cutscene.Play(onFinish)`).
+-- in seconds; its rows are registered with the others by `Ex.Register`) when that module exists,
+-- and `Show.cutscene` names the round after which Show/Cutscene plays (`Cutscene.Play(onFinish)`).
+-- Either only changes what is shown: the rules have decided the turn already.
 
 local battle = require "Battle/SampleBattle"
 
@@ -22,15 +23,17 @@ local Mgr, View, Loop = Game.CKQBattleMgr, Game.CAnimation, Game.CKQBattleLoop
 local Kind = Game.AtkNumberType
 local ROUND_BANNER = 2.5  -- seconds that the strip shows a round's banner
 
--- The turn (counted from 1 over the battle) and the attacker's template id of each side's EX.
-Show.ex = {left = {turn = 7, unit = 101}, right = {turn = 10, unit = 202}}
+-- The turn (the loop's action number) and the attacker's template id of each side's EX: the
+-- Lancer's second attack and the Brute's second. Their rows take the effect ids from exFirstId.
+Show.ex = {left = {turn = 7, unit = 101}, right = {turn = 8, unit = 201}}
+Show.exFirstId = 9901
 -- The cut-scene plays once this round has ended.
 Show.cutscene = {afterRound = 2}
 
 -- The head that the turn strip shows for each template, and whose blows shake the camera.
 Show.looks = {
-    [101] = {icon = 1001}, [102] = {icon = 1002}, [103] = {icon = 1003},
-    [201] = {icon = 2001, heavy = true}, [202] = {icon = 2002, heavy = true}, [203] = {icon = 1004},
+    [101] = {icon = 1001}, [102] = {icon = 1002}, [103] = {icon = 1004},
+    [201] = {icon = 2001, heavy = true}, [202] = {icon = 2002, heavy = true}, [203] = {icon = 1003},
 }
 
 local function Optional(name)
@@ -234,6 +237,10 @@ function observer.Death()
 end
 
 function observer.TurnEnd()
+    if Loop.Instance.FightEnd then
+        -- While the fight still runs, so that the sound's speed comes back as well.
+        Mgr.SetGameSpeed(1)
+    end
     local unit = turn.unit
     if unit and not unit.Remove and turn.moved then
         local view = unit.MyAni
@@ -338,10 +345,30 @@ local function Fight()
     Wait(ROUND_BANNER)
     local winner = battle.Play(Observed())
     Wait(1.5)  -- the last clips settle
-    Mgr.SetGameSpeed(1)
     Engine.Log("The shown battle has ended: " .. winner .. " wins")
     if Show.options.onEnd then
         Show.options.onEnd(winner)
+    end
+end
+
+-- Registers the rows one by one, in id order: a row that the table refuses is logged and the
+-- others still come in, and so does the fight, which the table starts after this returns.
+local function RegisterRows(effects)
+    local ids = {}
+    for id in pairs(effects) do
+        ids[#ids + 1] = id
+    end
+    table.sort(ids)
+    for _, id in ipairs(ids) do
+        local values = {}
+        for i, key in ipairs(effects.order) do
+            values[i] = effects[id][key]
+        end
+        local ok, failure = pcall(Game.CKQEffectShowMgr.Creat_Id_Data,
+            table.unpack(values, 1, #effects.order + 1))  -- and no callback
+        if not ok then
+            Engine.LogError(("The effect row %d is refused: %s"):format(id, failure))
+        end
     end
 end
 
@@ -392,7 +419,11 @@ function Show.Start(options)
     thread = coroutine.create(Fight)
     Game.CKQEffectShowMgr.CreatEffectPre(function()
         if effects then
-            effects.Register()
+            RegisterRows(effects)
+        end
+        local Ex = Optional("Show/Ex")
+        if Ex then
+            Ex.Register(Show.exFirstId)
         end
     end)
     -- The effect table starts the fight (GameStart) once its rows are in.
