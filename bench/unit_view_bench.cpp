@@ -46,6 +46,15 @@ BUDGETS(UnitViews) {
                        R"({"name": "Machine", "components": [{"type": "SkeletonAnimation",
                            "skeletonData": "ABOriginal/Role/Machine/Machine.skeleton"}]})");
     MakeStageScene(sandbox);
+    AddBattleScreenTemplates(sandbox);
+    // Each view makes its head-up display from this, which waits under a hidden holder.
+    const Handle<SceneObject> templates = SceneObject::Create("Templates");
+    templates->SetActive(false);
+    const Handle<SceneObject> hud =
+        sandbox.Spawn(R"({"name": "Hud", "template": "Battle/UI/RoleUI.prefab", "scale": 0.2,
+                          "components": [{"type": "Canvas", "renderMode": "World"}]})");
+    hud->SetParent(templates, false);
+    CKQBattleMgr::Instance()->preUI = hud;
     CFloor::InitFloorRootNode(StageNodeText(-200), StageNodeText(50));
     SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
     const Handle<SceneObject> holder = SceneObject::Create("Effects");
@@ -85,11 +94,20 @@ BUDGETS(UnitViews) {
         view.StartBefAtkFly();
         view.LuaAtk();
         target.SetFade(false, 10, 1);
+        // The target's display counts down a hit and shows a buff.
+        target.HpDown(-30, static_cast<int>(AtkNumberType::NorAtk), i % 3 == 0, 0, 0, 0.6f, 1,
+                      false);
+        target.AddBuff(i % 4 + 1, "icon", 2, "攻击提升");
     }
     sandbox.RunFrames(10);
     const double busy = CpuSeconds(frame, 15);
     const int64_t allocations = CountAllocations(frame);
     Report("units on the board", count, "");
+    int displays = 0;
+    for (const Handle<CAnimation>& view : views) {
+        displays += view->myHpUi && view->myHpUi->IsActiveAndEnabled() ? 1 : 0;
+    }
+    Report("head-up displays on show", displays, "");
     AtMost("a frame of 36 units in mid-attack, beyond an empty stage", (busy - empty) * 1e3, 2,
            "ms");
     Report("draw calls a frame of the board",

@@ -1,13 +1,17 @@
+#include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/camera/part_stroke.h"
 #include "battle_stage/hud/head_up_display.h"
+#include "battle_stage/stage/background.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 #include "platform/ui/controls/input_field.h"
 #include "presentation/ex/effect_video.h"
+#include "presentation/unit_view/unit_view.h"
 #include "support/drawn_test.h"
 #include "support/stage_scene.h"
 
@@ -49,6 +53,11 @@ protected:
             return TakeLog(LogLevel::Information).find("The stage is set") != std::string::npos;
         }));
         stage = CKQBattleMgr::Instance();
+        // The scene's stand-ins give way to the battle's three views a side.
+        ASSERT_TRUE(RunUntil([] {
+            return CKQBattleMgr::LeftRoot->ChildCount() == 3 &&
+                   CKQBattleMgr::RightRoot->ChildCount() == 3;
+        }));
     }
 
     /// Presses the menu's battle button as a player would, and waits for the stage.
@@ -67,6 +76,28 @@ protected:
                                Array<int>(List<int>{6, 5}), Array<int>(List<int>{2, 2}),
                                Array<int>(List<int>{1, 2}));
         RunSeconds(0.5);
+    }
+
+    /// The unit view of that name on that side.
+    static CAnimation& View(bool isLeft, const std::string& name) {
+        const Handle<SceneObject> root = isLeft ? CKQBattleMgr::LeftRoot : CKQBattleMgr::RightRoot;
+        const Handle<SceneObject> object = root->Find(name);
+        if (!object || !object->GetComponent<CAnimation>()) {
+            throw Error("there is no view {}", name);
+        }
+        return *object->GetComponent<CAnimation>();
+    }
+
+    /// Runs frames of a twentieth of a second, which the show does not mind, until `condition`
+    /// holds; false if it does not within that many seconds of the battle's time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds) {
+        for (double t = 0; t < seconds; t += 0.05 * Time::Scale()) {
+            if (condition()) {
+                return true;
+            }
+            RunFrames(1, 0.05);
+        }
+        return condition();
     }
 
     Handle<CKQBattleMgr> stage;
@@ -113,30 +144,71 @@ TEST_F(SampleBattle, TheStagePlaysAUnitsCutInMovieAsItIsAndMirrored) {
 
 TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     EnterTheStage();
-    const std::vector<Handle<CRoleUI>> displays = FindComponentsInScenes<CRoleUI>();
-    EXPECT_EQ(displays.size(), 8u);
-    ASSERT_TRUE(CUIupdate::Instance);
-    RunSeconds(3.1);  // the round's banner, then a hit, a heal and two buffs
+    CRoleUI& brute = *View(false, "Brute").myHpUi;
+    // The units fly in, the round's banner passes, and the Lancer's first blow lands.
+    ASSERT_TRUE(StepUntil([&] { return brute.List_Hp_Up.Count() > 0; }, 12));
     SaveScreenshot("sample_battle_screen_1280x720");
     EXPECT_EQ(CUIupdate::Instance->TipsRoundText->text, "Round.1");
-    int numbers = 0, buffs = 0;
-    for (const Handle<CRoleUI>& display : displays) {
-        numbers += display->List_Hp_Up.Count();
-        buffs += display->Bufftexts.Count();
+    EXPECT_TRUE(CUIupdate::Instance->SkillName_Go->IsActiveInHierarchy());
+    EXPECT_EQ(CUIupdate::Instance->SkillName_Index->text, "01");
+    EXPECT_EQ(CUIupdate::Instance->SkillName_RoleName->text, "Lancer");
+
+    // Once the Lancer is back and the banner gone, every display shows its bar.
+    ASSERT_TRUE(StepUntil([] { return !View(true, "Lancer").Have_AtkMove; }, 6));
+    RunSeconds(0.5);
+    int displays = 0;
+    for (const Handle<CRoleUI>& display : FindComponentsInScenes<CRoleUI>()) {
+        if (!display->IsActiveAndEnabled()) {
+            continue;  // the template
+        }
+        ++displays;
         const Vector2 bar = Vector2(
             CMgrCamera::Instance().FightCamera->WorldToScreenPoint(display->Hpbar->Position()));
         // The left end of every bar is filled with its side's colour.
         const Color fill = Pixel(static_cast<int>(bar.x) - 20, static_cast<int>(bar.y));
         EXPECT_GT(display->Isleft ? fill.g : fill.r, 0.6f) << display->Hptext->text;
     }
-    EXPECT_EQ(numbers, 3);
-    EXPECT_EQ(buffs, 2);
+    EXPECT_EQ(displays, 6);
+    SaveScreenshot("sample_battle_displays_1280x720");
+}
 
-    // The skill's banner comes once its drawing has faded in.
-    RunSeconds(0.4);
-    EXPECT_TRUE(CUIupdate::Instance->SkillName_Go->IsActiveInHierarchy());
-    EXPECT_EQ(CUIupdate::Instance->SkillName_Index->text, "01");
-    SaveScreenshot("sample_battle_banner_1280x720");
+TEST_F(SampleBattle, ShowsAWholeAttackAndGoesOnAtTwiceTheSpeed) {
+    EnterTheStage();
+    CAnimation& lancer = View(true, "Lancer");
+    CAnimation& brute = View(false, "Brute");
+    const SpriteRenderer& sky = *stage->MyCBG->List_BG[0];
+    const auto clip = [](CAnimation& view, const char* name) {
+        return [&view, name] { return view.CheckAniName() == name; };
+    };
+    ASSERT_TRUE(StepUntil(clip(lancer, "pd-1"), 12));
+    RunSeconds(0.2);
+    SaveScreenshot("sample_battle_attack_1_run");
+    EXPECT_GT(lancer.Owner().Position().x, lancer.RecoveryPos.x) << "it runs toward its target";
+
+    ASSERT_TRUE(StepUntil(clip(lancer, "gj"), 3));
+    RunSeconds(0.25);
+    SaveScreenshot("sample_battle_attack_2_swing");
+    EXPECT_LT(sky.color.r, 0.9f) << "the background darkens for the swing";
+
+    ASSERT_TRUE(StepUntil([&] { return brute.myHpUi->List_Hp_Up.Count() > 0; }, 3));
+    RunSeconds(0.15);
+    SaveScreenshot("sample_battle_attack_3_hit_and_number");
+    EXPECT_EQ(brute.roleData->m_HP, 898);
+
+    ASSERT_TRUE(StepUntil([&] { return !lancer.Have_AtkMove; }, 6));
+    SaveScreenshot("sample_battle_attack_4_back");
+    EXPECT_THAT(lancer.Owner().LocalPosition(), IsNear(lancer.RecoveryPos, 0.01f));
+    EXPECT_EQ(lancer.CheckAniName(), "dj");
+
+    // At twice the speed the Scout's tracers fly in its turn, the fifth.
+    Lua("Game.CKQBattleMgr.SetGameSpeed(2)");
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindObject("ScoutTracer(Clone)")); }, 40));
+    RunSeconds(0.05);
+    SaveScreenshot("sample_battle_speed_2_tracer");
+    const CAnimation& scout = View(false, "Scout");
+    EXPECT_THAT(scout.Owner().LocalPosition(), IsNear(scout.RecoveryPos, 0.01f))
+        << "a gun shoots from its cell";
 }
 
 TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {

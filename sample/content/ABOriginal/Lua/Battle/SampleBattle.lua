@@ -92,7 +92,10 @@ local function CreateSkill(id, level)
     B.CreatSkillEffect_AddFml(skill.formula)
 end
 
--- Makes both teams through the builder. `viewFor(unit)` gives a unit's view, or nil headless.
+-- Makes both teams through the builder. `viewFor(unit)` gives a unit's view, or nil headless. A
+-- unit's `effects` are its effect chains in the builder's texts, its attack distance (`reach`) and
+-- whether it runs to its targets (`melee`), as Battle/Effects gives them for each template; a
+-- headless battle needs none.
 function battle.Build(teams, viewFor)
     local B = Game.CreatRoleData
     B.ClearData()
@@ -101,10 +104,15 @@ function battle.Build(teams, viewFor)
     for _, side in ipairs {"left", "right"} do
         for order, unit in ipairs(teams[side]) do
             gameId = gameId + 1
-            B.CreatLeft(false, unit.name, unit.name, "0", 0, 0, 0, 1, 1, 1, 1, 0, "Attack", "",
-                false, unit.occupation or 1, 1, viewFor and viewFor(unit) or nil)
-            B.SetGeneralattack({0.4}, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0")
-            B.SetWpen(1, "0", "0", {0}, {1})
+            local e = unit.effects or {}
+            -- Attack mode 0 shoots from its cell when the target is out of reach.
+            local attackMode = e.melee == false and 0 or 1
+            B.CreatLeft(false, unit.name, unit.name, "0", 0, 0, 0, 1, 1, 1, attackMode, 0, "Attack",
+                "", false, unit.occupation or 1, 1, viewFor and viewFor(unit) or nil)
+            B.SetGeneralattack({0.4}, e.attack or "0", e.debut or "0", e.death or "0",
+                e.stun or "0", e.hit or "0", e.build or "0", e.pd0 or "0", e.pd1 or "0",
+                e.hc1 or "0", e.hc2 or "0")
+            B.SetWpen(e.reach or 1, "0", "0", {0}, {1})
             B.SetForwardType(0, 0, 0, unit.name, 0, 0, side == "left", unit.column, unit.row,
                 order, unit.id, gameId, 1, 1, 1)
             B.SetAbt(unit.def or 0, unit.hp, unit.atk, unit.agile or 0, unit.crit or 0,

@@ -1,15 +1,21 @@
--- The sample's battle stage: both grids laid out from the stage's layout values, units on their
--- cells with their occupation boxes, marks of an attack, virtual cameras and the outline.
+-- The sample's battle stage: both grids laid out from the stage's layout values, the units'
+-- occupation boxes, virtual cameras, the outline and the battle screen, and then the sample battle
+-- shown from start to end (Battle/Show).
+--
+-- A script may set `Stage.speed` (1 or 2) before the stage opens, and `Stage.onEnd(winner)`, which
+-- is called with "left" or "right" once the battle's last animation has settled; `Stage.onTurn`
+-- is called with the loop's action number after each turn has been shown.
 
-local Stage = {}
+local battle = require "Battle/SampleBattle"
+
+local Stage = {speed = 1}
 
 local Mgr = Game.CKQBattleMgr
 
--- The units on show: side, column, row, game id and occupation (1 to 4).
-Stage.units = {
-    {true, 6, 1, 1, 1}, {true, 5, 2, 2, 2}, {true, 4, 3, 3, 3}, {true, 2, 2, 4, 4},
-    {false, 6, 2, 11, 2}, {false, 5, 1, 12, 1}, {false, 5, 3, 13, 3}, {false, 3, 2, 14, 4},
-}
+-- Occupation 3 and 4 are the charging and supporting units; 1 and 2 the boxes of the front.
+local function Occupation(unit)
+    return unit.occupation or (unit.column >= 5 and 1 or 2)
+end
 
 -- One side's node text: rows go back and up, each a little further in.
 function Stage.NodeText(isLeft)
@@ -30,6 +36,11 @@ function Stage.NodeText(isLeft)
     return table.concat(nodes, "#")
 end
 
+local function LoadScreen()
+    Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Battle/UI/BattleScreen.prefab", true,
+        function() end)
+end
+
 function Stage.Show()
     -- The menu's camera gives way to the fight camera of this scene.
     local menuCamera = Engine.Find("Main Camera")
@@ -47,35 +58,46 @@ function Stage.Show()
     stage:init()
     stage:ClearData()
     stage:SetFloorShowImg(true)
-    for _, unit in ipairs(Stage.units) do
-        local isLeft, column, row, id, occupation = table.unpack(unit)
-        if isLeft then
-            stage:SetPos2(column, row, id, occupation)
-        else
-            stage:SetPos_Right(column, row, id, occupation)
+    -- The scene's stand-in figures give way to the units' views.
+    for _, root in ipairs {Mgr.LeftRoot, Mgr.RightRoot} do
+        for i = root.childCount - 1, 0, -1 do
+            Engine.Destroy(root:GetChild(i))
+        end
+    end
+    local gameId = 0
+    for _, side in ipairs {"left", "right"} do
+        for _, unit in ipairs(battle.teams[side]) do
+            gameId = gameId + 1
+            if side == "left" then
+                stage:SetPos2(unit.column, unit.row, gameId, Occupation(unit))
+            else
+                stage:SetPos_Right(unit.column, unit.row, gameId, Occupation(unit))
+            end
         end
     end
     -- In fight state 1 a hide brings back each tile's ground or its unit's occupation box.
     Mgr.FightState = 1
     stage:SetAllFloorHid()
-    Mgr.FightState = 3
-    for side, root in pairs({[true] = Mgr.LeftRoot, [false] = Mgr.RightRoot}) do
-        local placed = 0
-        for _, unit in ipairs(Stage.units) do
-            if unit[1] == side and placed < root.childCount then
-                local figure = root:GetChild(placed)
-                local at = stage:getPos(side, unit[2], unit[3])
-                figure.localPosition = Engine.Vector3(at.x, at.y, at.z - 1)
-                placed = placed + 1
-            end
-        end
-    end
-    -- An attack from the left front: its target in red, the cells it reaches in yellow.
-    stage:SetFloorStata(false, 6, 1, 1, 0)
-    stage:SetFloorStata(false, 5, 2, 2, 0)
-    stage:SetFloorStata(true, 6, 1, 3, 0)
     Mgr.SetFightState(3)
-    require("Battle/Screen").Show(Stage.units)
+    LoadScreen()
+    -- The battle's loop takes its place when it starts, a frame later.
+    local loop = Engine.SceneObject("Battle"):AddComponent(Game.CKQBattleLoop)
+    loop:SetOnlyData(false)
+    Game.CMgrTimer.Instance:AddDelay("StageBattle", 0, function()
+        require("Battle/Show").Start {
+            speed = Stage.speed,
+            onTurn = function(index)
+                if Stage.onTurn then
+                    Stage.onTurn(index)
+                end
+            end,
+            onEnd = function(winner)
+                if Stage.onEnd then
+                    Stage.onEnd(winner)
+                end
+            end,
+        }
+    end)
     Engine.Log("The stage is set")
     -- The stage's moments are staged rather than played: it ends once they have been shown, with
     -- the side that struck. `Stage.onEnd(winner)`, if set, hears of the end ("left" or "right").
