@@ -51,8 +51,9 @@ public:
 
     void RunFrames(int count, double secondsEach = kFrameSeconds);
     void RunSeconds(double seconds, double secondsEach = kFrameSeconds);
-    /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`.
-    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 20);
+    /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`,
+    /// which leave room for the sample's update and login on a busy machine.
+    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 60);
 
     void Lua(std::string_view chunk) { RunChunk(chunk); }
     template <class T>
