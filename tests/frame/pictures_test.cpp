@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "frame/content/resources.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
@@ -24,6 +27,11 @@ protected:
                function note(what) shown[#shown + 1] = what == image and "image" or tostring(what) end)");
         server.Get("/icon.png",
                    [](const auto&, auto& reply) { reply.set_content(SmallPng(), "image/png"); });
+        // Long enough for the image to go first, however slow the frame.
+        server.Get("/slow.png", [](const auto&, auto& reply) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            reply.set_content(SmallPng(), "image/png");
+        });
         server.Get("/page.png", [](const auto&, auto& reply) {
             reply.set_content("<html></html>", "text/html");
         });
@@ -46,7 +54,7 @@ TEST_F(Pictures, ADownloadedIconShowsOnlyWhenItIsAPictureForAnImageThatIsStillTh
         {"a picture", "/icon.png", false, "image"},
         {"not found", "/nothing.png", false, ""},
         {"no picture", "/page.png", false, ""},
-        {"image gone", "/icon.png", true, ""},
+        {"image gone", "/slow.png", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

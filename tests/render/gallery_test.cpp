@@ -1,5 +1,6 @@
 #include "frame/ui/ui_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
 #include "support/drawn_test.h"
@@ -90,16 +91,24 @@ TEST_F(SampleGallery, ShowsTheEffectsAndAMovieWithSubtitles) {
     EXPECT_EQ(FindObject(page + "Movie/Subtitle")->GetComponent<Text>()->text, "它飞过黄昏的天空");
     EXPECT_TRUE(FindObject(page + "Blur")->GetComponent<Image>()->sprite) << "the still is blurred";
 
-    // The light sweeps across its picture, and the bolts strike now and then.
-    const Vector2 flow = at("Flow"), bolt = at("Bolt", {0.5f, 0.5f});
+    // The light sweeps across its picture, and the bolts strike now and then, each somewhere else:
+    // a strike crosses the middle row of its picture.
+    const Vector2 flow = at("Flow"), boltLeft = at("Bolt", {0, 0.5f}),
+                  boltRight = at("Bolt", {1, 0.5f});
     float flowLeast = 3, flowMost = 0, boltLeast = 3, boltMost = 0;
+    const auto brightness = [](Color color) { return color.r + color.g + color.b; };
     for (int i = 0; i < 40; ++i) {
         RunSeconds(0.1);
-        const Color light = Pixel(flow.x, flow.y), strike = Pixel(bolt.x, bolt.y);
-        flowLeast = std::min(flowLeast, light.r + light.g + light.b);
-        flowMost = std::max(flowMost, light.r + light.g + light.b);
-        boltLeast = std::min(boltLeast, strike.r + strike.g + strike.b);
-        boltMost = std::max(boltMost, strike.r + strike.g + strike.b);
+        const auto shot = Service<Graphics>().ScreenTexture()->ReadPixels();
+        const float light = brightness(shot->GetPixel(flow.x, flow.y));
+        flowLeast = std::min(flowLeast, light);
+        flowMost = std::max(flowMost, light);
+        float strike = 0;
+        for (float x = boltLeft.x; x <= boltRight.x; x += 2) {
+            strike = std::max(strike, brightness(shot->GetPixel(x, boltLeft.y)));
+        }
+        boltLeast = std::min(boltLeast, strike);
+        boltMost = std::max(boltMost, strike);
     }
     EXPECT_GT(flowMost - flowLeast, 0.5f);
     EXPECT_GT(boltMost - boltLeast, 0.3f);
