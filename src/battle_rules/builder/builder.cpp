@@ -78,9 +78,9 @@ void CreatRoleData::ClearData() {
     ScienceSkill.Clear();
 }
 
-void CreatRoleData::CreatLeft(bool isMonster, std::string icon, std::string name, OptionalText,
-                              float, float, float, float zoom, float minStart, int rank,
-                              int attackMode, Unit::CameraMoveType cameraMove,
+void CreatRoleData::CreatLeft(bool isMonster, std::string icon, std::string name,
+                              const OptionalText&, float, float, float, float zoom, float minStart,
+                              int rank, int attackMode, Unit::CameraMoveType cameraMove,
                               std::string attackName, std::string attackDescription,
                               bool isAwakened, int occupation, int hitCount,
                               Handle<UnitView> view) {
@@ -101,10 +101,12 @@ void CreatRoleData::CreatLeft(bool isMonster, std::string icon, std::string name
     unit.AtkNumber = hitCount;
 }
 
-void CreatRoleData::SetGeneralattack(Array<float> hitTimes, OptionalText attack, OptionalText debut,
-                                     OptionalText death, OptionalText stun, OptionalText hit,
-                                     OptionalText build, OptionalText pd0, OptionalText pd1,
-                                     OptionalText hc1, OptionalText hc2) {
+void CreatRoleData::SetGeneralattack(Array<float> hitTimes, const OptionalText& attack,
+                                     const OptionalText& debut, const OptionalText& death,
+                                     const OptionalText& stun, const OptionalText& hit,
+                                     const OptionalText& build, const OptionalText& pd0,
+                                     const OptionalText& pd1, const OptionalText& hc1,
+                                     const OptionalText& hc2) {
     Unit& unit = CurrentUnit();
     unit.Generalattack = hitTimes;
     if (!hitTimes) {
@@ -144,8 +146,9 @@ void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view
     }
 }
 
-void CreatRoleData::SetWpen(float attackDistance, OptionalText bulletTimes, OptionalText shakes,
-                            Array<int> showFrames, Array<float> showNumbers) {
+void CreatRoleData::SetWpen(float attackDistance, const OptionalText& bulletTimes,
+                            const OptionalText& shakes, Array<int> showFrames,
+                            Array<float> showNumbers) {
     Unit& unit = CurrentUnit();
     unit.Attackdistance = attackDistance;
     ReadArgument("Bulletvelocity", bulletTimes, [&](std::string_view text) {

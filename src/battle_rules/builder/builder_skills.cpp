@@ -5,7 +5,7 @@
 
 namespace tactics {
 
-void CreatRoleData::SetBanSkill(OptionalText ids) {
+void CreatRoleData::SetBanSkill(const OptionalText& ids) {
     BanSkill.Clear();
     if (IsGiven(ids)) {
         ReadArgument("AllSkills", ids, [](std::string_view text) {
@@ -18,12 +18,13 @@ void CreatRoleData::SetBanSkill(OptionalText ids) {
 
 void CreatRoleData::CCreatSkill(bool isLocked, int casterId, bool casterIsLeft, int holderId,
                                 bool holderIsLeft, int existTime, int level, bool isSLv, int id,
-                                int relatedSkill, OptionalText effects, std::string explanation,
-                                int cooldown, int, int exSkill, bool isAwakening, int firstClass,
-                                SkillKind kind, std::string name, std::string icon, int moment,
-                                SkillReach reach, int turns, OptionalText exceptions,
-                                OptionalText conditions, std::string subtitle, OptionalText action,
-                                OptionalText showDelays, OptionalText hitTransfer) {
+                                int relatedSkill, const OptionalText& effects,
+                                std::string explanation, int cooldown, int, int exSkill,
+                                bool isAwakening, int firstClass, SkillKind kind, std::string name,
+                                std::string icon, int moment, SkillReach reach, int turns,
+                                OptionalText exceptions, OptionalText conditions,
+                                std::string subtitle, const OptionalText& action,
+                                const OptionalText& showDelays, const OptionalText& hitTransfer) {
     if (BanSkill.ValueOr(id, 0) == 1) {
         nearCKQSkill = nullptr;
         return;
@@ -74,13 +75,13 @@ void CreatRoleData::CCreatSkill(bool isLocked, int casterId, bool casterIsLeft, 
                  [&](std::string_view text) { ReadHitTransfer(text, skill); });
 }
 
-float CreatRoleData::RealLv_Trgger_Number(OptionalText values, int level) {
+float CreatRoleData::RealLv_Trgger_Number(const OptionalText& values, int level) {
     return ReadArgument("_Trgger", values,
                         [=](std::string_view text) { return ReadLevelValue(text, level); });
 }
 
 void CreatRoleData::CreatSkillEffect(OptionalText conditions, EffectReach reach, Array<int> codes,
-                                     int turns, OptionalText maxTimes) {
+                                     int turns, const OptionalText& maxTimes) {
     if (!nearCKQSkill) {
         return;
     }

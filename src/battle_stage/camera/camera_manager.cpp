@@ -267,7 +267,7 @@ CMgrCamera::CameraScale_Parameter CMgrCamera::CreatCameraScale_Parameter(
     return _Parameter;
 }
 
-void CMgrCamera::CameraScale(CameraScale_Parameter parameter) {
+void CMgrCamera::CameraScale(const CameraScale_Parameter& parameter) {
     if (Sle_CAnimation && Sle_CAnimation->IsWorldBoss) {
         return;
     }

@@ -99,7 +99,7 @@ public:
                                                      Handle<Unit> _AtkRole, Handle<Unit> _SleRole,
                                                      Units _ListSleRoleS);
     /// Attack framing moves nothing; a delayed one only waits.
-    void CameraScale(CameraScale_Parameter parameter);
+    void CameraScale(const CameraScale_Parameter& parameter);
     Vector3 CameraLookAt(bool Isleft, int pos_x, int _end_y) const;
     Vector3 CameraLookAtBoth(int distance, float _Mbx, float _End3d_X, int _end_y,
                              Units _ListSleRoleS) const;

@@ -77,7 +77,8 @@ Routine CMgrCamera::IeLuaShake(Handle<StageUnitView> view) {
     if (!unit || unit->Shake_Dlay.IsNoneOrEmpty()) {
         co_return;
     }
-    const ShakeSeries shakes = *unit;
+    // The unit's own arrays, held here since the unit may be gone by the next shake.
+    const ShakeSeries shakes = static_cast<const ShakeSeries&>(*unit);
     for (int i = 0; i < shakes.Shake_Dlay.Count(); ++i) {
         co_await Seconds(shakes.Shake_Dlay.At(i));
         VirtualCameraShake_C(shakes.Shake_Dlay.At(i), shakes.Shake_Dur.At(i),

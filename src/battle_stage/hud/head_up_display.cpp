@@ -5,6 +5,7 @@
 #include "battle_rules/constants.h"
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/hud/buff_icons.h"
+#include "battle_stage/hud/shown.h"
 #include "platform/core/number.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
@@ -18,19 +19,6 @@ constexpr std::string_view kFill = "_xuetiao";
 constexpr std::string_view kDelayedFill = "_xuetiaoYanchi";
 constexpr std::string_view kTopColor = "_TopColor";
 constexpr float kDelayedBarSeconds = 1;
-
-void SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool shown) {
-    if (component) {
-        component->Owner().SetActive(shown);
-    }
-}
 
 /// The HP fraction, 0 while there is no maximum.
 float FillOf(int hp, int maxHp) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle_stage/hud/shown.h"
 #include "frame/content/resources.h"
 #include "platform/core/error.h"
 #include "platform/tween/tweens.h"
@@ -11,19 +12,6 @@ namespace {
 
 constexpr float kBannerFadeSeconds = 0.5f;
 constexpr float kRoundBannerSeconds = 2.5f;
-
-void SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool shown) {
-    if (component) {
-        component->Owner().SetActive(shown);
-    }
-}
 
 void SetText(const Handle<Text>& text, std::string value) {
     if (text) {

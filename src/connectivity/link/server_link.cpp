@@ -41,12 +41,12 @@ void CMgrNet::ConnectServer(std::string_view gate, const std::function<void(bool
 }
 
 void CMgrNet::RegisterReceive(LuaFunction receive) {
-    Connection().ReceiveMessageData = [self = Handle(*this),
-                                       receive](const Ref<RecMsgData>& message) {
-        if (receive && message->mid != self->HEARTBEAT_MID) {
-            receive(message->mid, message->tag, message->userId, message->pb);
-        }
-    };
+    Connection().ReceiveMessageData =
+        [self = Handle(*this), receive = std::move(receive)](const Ref<RecMsgData>& message) {
+            if (receive && message->mid != self->HEARTBEAT_MID) {
+                receive(message->mid, message->tag, message->userId, message->pb);
+            }
+        };
 }
 
 void CMgrNet::SendReq(int msgId, int tag, int userId, std::string_view protoBuffer,

@@ -56,8 +56,9 @@ Vector3 CMgrFx::FirstPoint(Vector3 start, Vector3 target) const {
 }
 
 bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,
-                        Vector3 targetPos, float count, Callback callBackEach, Callback callback,
-                        float timeRate, Handle<SceneObject> pParent, LuaValue userData) {
+                        Vector3 targetPos, float count, const Callback& callBackEach,
+                        const Callback& callback, float timeRate, Handle<SceneObject> pParent,
+                        LuaValue userData) {
     const Handle<SceneObject> parent =
         pParent ? pParent : Handle<SceneObject>(CMgrUI::Instance().GetUIRoot());
     const Handle<UIDepth> parentDepth = pParent ? pParent->GetComponent<UIDepth>() : nullptr;
@@ -108,6 +109,7 @@ bool CMgrFx::ShowBallFx(const std::string& effName, const std::string& endFxName
     }
     goMaxLength = flights[longest].ball;
     std::vector<Handle<SceneObject>> balls;
+    balls.reserve(flights.size());
     for (const Flight& flight : flights) {
         balls.push_back(flight.ball);
     }

@@ -67,8 +67,8 @@ public:
     /// ⌈count⌉ − 1 balls fly along curves to the target, each showing the end effect where it
     /// lands. Always true.
     bool ShowBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,
-                    Vector3 targetPos, float count = 1, Callback callBackEach = nullptr,
-                    Callback callback = nullptr, float timeRate = 1,
+                    Vector3 targetPos, float count = 1, const Callback& callBackEach = nullptr,
+                    const Callback& callback = nullptr, float timeRate = 1,
                     Handle<SceneObject> pParent = nullptr, LuaValue userData = nullptr);
     /// The same in two straight legs.
     void ShowFlyBallFx(const std::string& effName, const std::string& endFxName, Vector3 beforePos,

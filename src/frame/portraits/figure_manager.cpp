@@ -88,8 +88,7 @@ void CMgrSpine::PlayOnce(SkeletonFigure& figure, const std::string& name, bool l
     TrackSignal* completion = state.Complete.Get();
     const Handle<CMgrSpine> self(*this);
     CallBackSetAni = [id, completion, holder, self](const Ref<TrackEntry>&) {
-        if (holder) {
-            auto* figure = dynamic_cast<SkeletonFigure*>(holder.Get());
+        if (auto* figure = dynamic_cast<SkeletonFigure*>(holder.Get())) {
             figure->GetState()->SetAnimation(0, "idle", true);
         }
         completion->RemoveListener(*id);

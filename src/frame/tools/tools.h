@@ -99,7 +99,7 @@ public:
                 }
                 return found;
             }
-            pPath = above->Name() + "/" + pPath;
+            pPath.insert(0, "/").insert(0, above->Name());
         }
         return nullptr;
     }

@@ -107,7 +107,7 @@ bool Tools::GetPathNoneTemplate(Handle<SceneObject> pParent, Handle<SceneObject>
             pPath.clear();
             return false;
         }
-        path = above->Name() + "/" + path;
+        path.insert(0, "/").insert(0, above->Name());
     }
     pPath = std::move(path);
     return true;

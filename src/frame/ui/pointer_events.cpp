@@ -302,11 +302,11 @@ void UIDrag::OnPointerClick(const PointerEvent& /*event*/) {
 }
 
 void UIDrag::SetDrag(LuaFunction func) {
-    DragCallBack = [func](Vector2 delta) { func(delta); };
+    DragCallBack = [func = std::move(func)](Vector2 delta) { func(delta); };
 }
 
 void UIDrag::SetClick(LuaFunction func) {
-    ClickCallBack = [func] { func(); };
+    ClickCallBack = [func = std::move(func)] { func(); };
 }
 
 }  // namespace tactics

@@ -143,30 +143,41 @@ void DescribePointerEvents(Registry& registry) {
         .Property("timePressStarted", &UIEvent::timePressStarted)
         .Property("normalSprite", &UIEvent::normalSprite)
         .StaticMethod("Get", &UIEvent::Get)
-        .StaticMethod("LuaClick", [](Go go, LuaFunction f) { return UIEvent::LuaClick(go, f); })
-        .StaticMethod("LuaClick", [](Go go, LuaFunction f,
-                                     LuaValue data) { return UIEvent::LuaClick(go, f, data); })
+        .StaticMethod("LuaClick",
+                      [](Go go, LuaFunction f) { return UIEvent::LuaClick(go, std::move(f)); })
+        .StaticMethod("LuaClick",
+                      [](Go go, LuaFunction f, LuaValue data) {
+                          return UIEvent::LuaClick(go, std::move(f), data);
+                      })
         .StaticMethod("LuaClick",
                       [](Go go, LuaFunction f, LuaValue data, Handle<Image> image) {
-                          return UIEvent::LuaClick(go, f, data, image);
+                          return UIEvent::LuaClick(go, std::move(f), data, image);
                       })
         .StaticMethod(
             "LuaClick",
             [](Go go, LuaFunction f, LuaValue data, Handle<Image> image, OptionalText color) {
-                return UIEvent::LuaClick(go, f, data, image, color);
+                return UIEvent::LuaClick(go, std::move(f), data, image, color);
             })
         .StaticMethod("LuaPressClick", &UIEvent::LuaPressClick)
         .StaticMethod("OnPointDown", &UIEvent::OnPointDown)
         .StaticMethod("OnPointUpOrExit", &UIEvent::OnPointUpOrExit)
-        .StaticMethod("LuaLongClick", [](Go go, LuaFunction f) { UIEvent::LuaLongClick(go, f); })
-        .StaticMethod("LuaLongClick", [](Go go, LuaFunction f,
-                                         LuaValue data) { UIEvent::LuaLongClick(go, f, data); })
-        .StaticMethod("LongClick", [](Go go, LuaFunction f) { UIEvent::LongClick(go, f); })
+        .StaticMethod("LuaLongClick",
+                      [](Go go, LuaFunction f) { UIEvent::LuaLongClick(go, std::move(f)); })
+        .StaticMethod("LuaLongClick",
+                      [](Go go, LuaFunction f, LuaValue data) {
+                          UIEvent::LuaLongClick(go, std::move(f), data);
+                      })
         .StaticMethod("LongClick",
-                      [](Go go, LuaFunction f, LuaValue data) { UIEvent::LongClick(go, f, data); })
-        .StaticMethod("PressClick", [](Go go, LuaFunction f) { UIEvent::PressClick(go, f); })
+                      [](Go go, LuaFunction f) { UIEvent::LongClick(go, std::move(f)); })
+        .StaticMethod(
+            "LongClick",
+            [](Go go, LuaFunction f, LuaValue data) { UIEvent::LongClick(go, std::move(f), data); })
         .StaticMethod("PressClick",
-                      [](Go go, LuaFunction f, LuaValue data) { UIEvent::PressClick(go, f, data); })
+                      [](Go go, LuaFunction f) { UIEvent::PressClick(go, std::move(f)); })
+        .StaticMethod("PressClick",
+                      [](Go go, LuaFunction f, LuaValue data) {
+                          UIEvent::PressClick(go, std::move(f), data);
+                      })
         .StaticMethod("AlwaysLongClick", &UIEvent::AlwaysLongClick)
         .StaticMethod("ClearFun", &UIEvent::ClearFun)
         .StaticMethod("GetButton_Down", &UIEvent::GetButton_Down)

@@ -8,7 +8,7 @@ namespace {
 std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (Handle<SceneObject> parent = object.Parent(); parent; parent = parent->Parent()) {
-        path = parent->Name() + "/" + path;
+        path.insert(0, "/").insert(0, parent->Name());
     }
     return path;
 }

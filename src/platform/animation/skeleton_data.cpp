@@ -72,7 +72,7 @@ void ReadSlots(const Json& json, SkeletonData& data) {
 
 Ref<Attachment> ReadAttachment(const Json& json, std::string name, const SkeletonData& data) {
     const Ref<Attachment> attachment = New<Attachment>();
-    attachment->name = json.Find("name") ? json["name"].Text() : std::move(name);
+    attachment->name = json.Find("name") ? std::string(json["name"].Text()) : std::move(name);
     const Json::ItemList& region = json["region"].Items();
     if (region.size() != 4) {
         json["region"].Fail("a region is [x, y, width, height] in the texture's pixels");

@@ -19,7 +19,7 @@ public:
 
 private:
     struct Pending {
-        const Json* description;
+        const Json* description = nullptr;
         Handle<Component> component;
     };
 

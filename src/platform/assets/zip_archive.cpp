@@ -17,7 +17,7 @@ constexpr zip_uint32_t kPlainFileMode = 0100644;
 
 /// Owns one of the library's error records.
 struct Problem : zip_error_t {
-    Problem() { zip_error_init(this); }
+    Problem() : zip_error_t{} { zip_error_init(this); }
     Problem(const Problem&) = delete;
     Problem& operator=(const Problem&) = delete;
     ~Problem() { zip_error_fini(this); }

@@ -91,7 +91,7 @@ void AudioSource::GetSpectrum(std::span<float> bins, int channel) const {
         samples[i] *= BlackmanHarris(static_cast<float>(i) / static_cast<float>(size));
     }
     std::vector<kiss_fft_cpx> waves(bins.size() + 1);
-    const kiss_fftr_cfg plan = kiss_fftr_alloc(size, 0, nullptr, nullptr);
+    kiss_fftr_cfg plan = kiss_fftr_alloc(size, 0, nullptr, nullptr);
     kiss_fftr(plan, samples.data(), waves.data());
     kiss_fftr_free(plan);
     for (size_t i = 0; i < bins.size(); ++i) {

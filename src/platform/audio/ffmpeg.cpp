@@ -32,7 +32,7 @@ FfmpegFunctions LoadFunctions() {
         }
         throw Error("FFmpeg lacks {}", name);
     };
-    FfmpegFunctions functions;
+    FfmpegFunctions functions{};
 #define FFMPEG_FIND(name) functions.name = reinterpret_cast<decltype(&::name)>(find(#name));
     FFMPEG_FUNCTIONS(FFMPEG_FIND)
 #undef FFMPEG_FIND

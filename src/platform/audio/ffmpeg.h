@@ -27,6 +27,7 @@ namespace tactics {
 /// FFmpeg takes 80 ms to load. It is therefore not linked, but opened by whichever thread first
 /// decodes something, and a run without sound or movies never pays for it.
 struct FfmpegFunctions {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it declares a member named `name`.
 #define FFMPEG_DECLARE(name) decltype(&::name) name;
     FFMPEG_FUNCTIONS(FFMPEG_DECLARE)
 #undef FFMPEG_DECLARE

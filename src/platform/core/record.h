@@ -18,7 +18,7 @@ public:
     AnyRef() = default;
     explicit AnyRef(std::shared_ptr<Record> record) : record_(std::move(record)) {}
 
-    explicit operator bool() const { return record_ != nullptr; }
+    explicit operator bool() const { return GetRecord() != nullptr; }
     Record* GetRecord() const { return record_.get(); }
     /// Whether nothing else keeps the record alive.
     bool IsOnlyOwner() const { return record_.use_count() == 1; }

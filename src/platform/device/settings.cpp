@@ -29,7 +29,7 @@ const Json& Settings::Get(const std::string& key) const {
 }
 
 std::string Settings::GetText(const std::string& key, std::string fallback) const {
-    return Get(key).IsText() ? Get(key).Text() : std::move(fallback);
+    return Get(key).IsText() ? std::string(Get(key).Text()) : std::move(fallback);
 }
 
 int Settings::GetInt(const std::string& key, int fallback) const {

@@ -141,6 +141,7 @@ constexpr size_t kMaxValueSize = 256;
 /// A blank value of any type, on the stack.
 class Temporary {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): construct() makes the value.
     explicit Temporary(const TypeInfo& type) : type_(type) { type.construct(memory_); }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
@@ -154,8 +155,7 @@ public:
 
 private:
     const TypeInfo& type_;
-    // Left unset: the type's construct() makes the value.
-    alignas(std::max_align_t) std::byte memory_[kMaxValueSize];  // NOLINT(*-member-init)
+    alignas(std::max_align_t) std::byte memory_[kMaxValueSize];
 };
 
 }  // namespace tactics

@@ -61,7 +61,8 @@ std::span<Vertex> DrawList::Append(const Paint& paint, const Geometry& geometry)
 }
 
 void DrawList::Add(const Paint& paint, const Geometry& geometry, const Matrix& toWorld) {
-    const Matrix matrix = toWorld;  // a copy cannot alias the vertices
+    // A copy cannot alias the vertices.
+    const Matrix matrix = toWorld;  // NOLINT(performance-unnecessary-copy-initialization)
     for (Vertex& vertex : Append(paint, geometry)) {
         vertex.position = MultiplyPoint(matrix, vertex.position);
     }

@@ -6,10 +6,11 @@
 namespace tactics {
 namespace {
 
-/// The arguments and the result of one call, on the stack.
-class CallFrame {
+/// The arguments and the result of one call, on the stack. Its memory is left unset, as each
+/// call makes only the values it uses.
+class CallFrame {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
-    CallFrame() = default;
+    CallFrame() = default;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     CallFrame(const CallFrame&) = delete;
     CallFrame& operator=(const CallFrame&) = delete;
     ~CallFrame() {

@@ -39,10 +39,9 @@ private:
         bool anyLeaves = false;
         for (size_t i = 0, count = tweens.size(); i < count; ++i) {
             TweenState& tween = *tweens[i];
-            if (tween.target_.IsGone()) {
-                tween.isAlive_ = false;
-            } else if (tween.isAlive_ && tween.isPlaying_ && !tween.isInSequence_ &&
-                       !Guarded([&] { tween.Step(Time::Delta()); })) {
+            if (tween.target_.IsGone() ||
+                (tween.isAlive_ && tween.isPlaying_ && !tween.isInSequence_ &&
+                 !Guarded([&] { tween.Step(Time::Delta()); }))) {
                 tween.isAlive_ = false;
             }
             anyLeaves |= !tween.isAlive_;
@@ -61,7 +60,7 @@ private:
 namespace {
 
 /// Calls a copy, as the callback may replace itself.
-void Notify(std::function<void()> callback) {
+void Notify(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) {
         Guarded(callback);
     }

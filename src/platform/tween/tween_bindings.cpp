@@ -23,7 +23,15 @@ constexpr auto kOfTween = &OfTween<kMethod>::Call;
 template <class T>
 Tween To(Entity& entity, std::string_view field, T end, float seconds) {
     Vector4 numbers(0);
-    std::memcpy(&numbers.x, &end, sizeof(T));
+    if constexpr (std::is_same_v<T, Color>) {
+        numbers = {end.r, end.g, end.b, end.a};
+    } else if constexpr (std::is_same_v<T, float>) {
+        numbers.x = end;
+    } else {
+        for (int i = 0; i < T::length(); ++i) {
+            numbers[i] = end[i];
+        }
+    }
     return TweenField(entity, field, numbers, seconds);
 }
 

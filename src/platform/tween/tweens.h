@@ -112,7 +112,7 @@ struct Typing {
 std::string TypedPrefix(std::string_view text, int count, bool isRichText, int* typed = nullptr);
 
 /// Hands `set` ever more of `text`, from nothing to all of it.
-Tween TweenTypedText(TweenTarget target, std::string text, float seconds, Typing typing,
+Tween TweenTypedText(TweenTarget target, std::string text, float seconds, const Typing& typing,
                      std::function<void(const std::string&)> set);
 
 /// Moves a described field of an entity that is a float, a vector or a colour, or one number of

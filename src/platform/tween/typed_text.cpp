@@ -108,7 +108,7 @@ private:
 
 }  // namespace
 
-Tween TweenTypedText(TweenTarget target, std::string text, float seconds, Typing typing,
+Tween TweenTypedText(TweenTarget target, std::string text, float seconds, const Typing& typing,
                      std::function<void(const std::string&)> set) {
     return Tween::Start(std::move(target), seconds,
                         std::make_unique<TypingMotion>(std::move(text), typing, std::move(set)));

@@ -113,6 +113,8 @@ private:
                 ApplyGlState(shader.Passes()[pass], batch, withDepth, isMirrored);
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
                                GL_UNSIGNED_INT,
+                               // GL takes an offset into the bound buffer as a pointer.
+                               // NOLINTNEXTLINE(performance-no-int-to-ptr)
                                reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
             }
         }

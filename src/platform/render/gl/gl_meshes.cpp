@@ -10,7 +10,8 @@ enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal };
 void Describe(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          // GL takes an offset into the bound buffer as a pointer.
+                          reinterpret_cast<const void*>(offset));  // NOLINT(*-no-int-to-ptr)
 }
 
 template <class T>

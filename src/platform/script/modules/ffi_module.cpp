@@ -26,9 +26,9 @@ constexpr size_t kMaxBytes = size_t{1} << 30;
 /// A userdata: memory from ffi.new, which then follows it, or a pointer that C returned.
 struct CData {
     CType element;
-    std::byte* address;
-    size_t length;  // in elements
-    bool isOwned;   // if not, its length is unknown
+    std::byte* address = nullptr;
+    size_t length = 0;     // in elements
+    bool isOwned = false;  // if not, its length is unknown
 
     size_t Bytes() const { return length * element.Size(); }
 };
@@ -37,8 +37,8 @@ struct CData {
 struct CFunction {
     CType result;
     CType parameters[kMaxParameters];
-    ffi_type* ffiParameters[kMaxParameters];
-    ffi_cif interface;
+    ffi_type* ffiParameters[kMaxParameters]{};
+    ffi_cif interface {};
 };
 
 template <int (*Body)(lua_State*)>

@@ -21,7 +21,7 @@ std::optional<std::string> PathBelow(const SceneObject& ancestor, const SceneObj
         if (!step->Parent()) {
             return std::nullopt;
         }
-        path = path.empty() ? step->Name() : step->Name() + "/" + path;
+        path = path.empty() ? step->Name() : std::string(step->Name()).append("/").append(path);
     }
     return path;
 }

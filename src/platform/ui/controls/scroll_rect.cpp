@@ -72,11 +72,11 @@ void ScrollRect::ShiftContent(Vector2 delta) {
     lastContentPosition_ += delta;
 }
 
-float ScrollRect::InertialMove(int /*axis*/, float /*position*/, float& speed, float step) {
-    if (std::abs(speed) < 1) {
-        speed = 0;
+float ScrollRect::InertialMove(int /*axis*/, float /*position*/, float& velocity, float step) {
+    if (std::abs(velocity) < 1) {
+        velocity = 0;
     }
-    return speed * step;
+    return velocity * step;
 }
 
 float ScrollRect::ViewShare(int axis) const {

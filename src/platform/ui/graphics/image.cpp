@@ -16,12 +16,13 @@ Rect PartOf(Rect whole, Vector2 from, Vector2 to) {
 
 void Image::OnRefresh() {
     Graphic::OnRefresh();
-    if (seen_ != *this) {
+    const ImageLook& look = *this;
+    if (seen_ != look) {
         if (seen_.sprite != sprite || seen_.overrideSprite != overrideSprite ||
             seen_.mode != mode) {
             MarkLayoutDirty(Owner());
         }
-        seen_ = *this;
+        seen_ = look;
         SetVerticesDirty();
     }
 }
