@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "budget.h"
 #include "platform/reflect/registry.h"
 #include "support/sandbox.h"
@@ -22,30 +24,43 @@ BUDGETS(Binding) {
         .Method("Add", &Subject::Add)
         .StaticMethod("Negate", &Subject::Negate);
     Sandbox sandbox;
-    const auto time = [&](std::string_view statement) {
-        const auto loop = sandbox.Eval<LuaFunction>(fmt::format(
+    const auto loopOf = [&](std::string_view statement) {
+        return sandbox.Eval<LuaFunction>(fmt::format(
             R"(function()
                    local class = Game.BenchSubject
                    local subject, x = Engine.SceneObject():AddComponent(class)
                    for i = 1, {} do {} end
                end)",
             kCalls, statement));
-        return CpuSeconds([&] { loop(); });
     };
-    const double unit = time("x = math.abs(i)");
-    Report("a call of math.abs", unit / kCalls * 1e9, "ns");
-    AtMost("a method with two integers", time("x = subject:Add(i, 2)") / unit, 3.5, "x abs");
-    AtMost("reading a field", time("x = subject.value") / unit, 2.5, "x abs");
-    AtMost("writing a field", time("subject.value = i") / unit, 2.5, "x abs");
-    AtMost("a static call", time("x = class.Negate(i)") / unit, 2.5, "x abs");
+    const LuaFunction abs = loopOf("x = math.abs(i)");
+    // The two take turns, so that a change in the machine's load meets both alike.
+    const auto againstAbs = [&](const std::function<void()>& work) {
+        double least = 1e9;
+        double leastAbs = 1e9;
+        for (int run = 0; run < 7; ++run) {
+            leastAbs = std::min(leastAbs, CpuSeconds([&] { abs(); }, 1));
+            least = std::min(least, CpuSeconds(work, 1));
+        }
+        return least / leastAbs;
+    };
+    const auto statement = [&](std::string_view text) {
+        const LuaFunction loop = loopOf(text);
+        return againstAbs([&] { loop(); });
+    };
+    Report("a call of math.abs", CpuSeconds([&] { abs(); }) / kCalls * 1e9, "ns");
+    AtMost("a method with two integers", statement("x = subject:Add(i, 2)"), 3.5, "x abs");
+    AtMost("reading a field", statement("x = subject.value"), 2.5, "x abs");
+    AtMost("writing a field", statement("subject.value = i"), 2.5, "x abs");
+    AtMost("a static call", statement("x = class.Negate(i)"), 2.5, "x abs");
 
     const auto callback = sandbox.Eval<LuaFunction>("function(i) end");
-    const auto callBack = [&] {
-        for (int i = 0; i < kCalls; ++i) {
-            callback(i);
-        }
-    };
-    AtMost("a Lua callback from C++", CpuSeconds(callBack) / unit, 2, "x abs");
+    AtMost("a Lua callback from C++", againstAbs([&] {
+               for (int i = 0; i < kCalls; ++i) {
+                   callback(i);
+               }
+           }),
+           2, "x abs");
 }
 
 }  // namespace

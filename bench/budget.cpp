@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <stdexcept>
 
 namespace tactics {
 namespace {
@@ -114,7 +115,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, measure] : tactics::Groups()) {
         if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc) {
             fmt::print("{}\n", name);
-            measure();
+            try {
+                measure();
+            } catch (const std::exception& error) {
+                // The group's remaining budgets go unmeasured: a miss, and the others still run.
+                fmt::print("  failed: {}\n", error.what());
+                ++tactics::missCount;
+            }
         }
     }
     fmt::print("{} missed\n", tactics::missCount);

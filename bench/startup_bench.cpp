@@ -44,7 +44,10 @@ double SecondsUntilLogged(const std::string& data, std::string_view awaited) {
     std::string heard;
     pollfd readable{.fd = ends[0], .events = POLLIN, .revents = 0};
     char buffer[4096];
-    while (isStarted && heard.find(awaited) == std::string::npos && poll(&readable, 1, 5000) == 1) {
+    // Generous, for a machine under heavy load; a start that takes this long has missed anyway.
+    constexpr int kPatienceMilliseconds = 30'000;
+    while (isStarted && heard.find(awaited) == std::string::npos &&
+           poll(&readable, 1, kPatienceMilliseconds) == 1) {
         const ssize_t count = read(ends[0], buffer, sizeof buffer);
         if (count <= 0) {
             break;
@@ -53,12 +56,14 @@ double SecondsUntilLogged(const std::string& data, std::string_view awaited) {
     }
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     close(ends[0]);
+    int status = 0;
     if (isStarted) {
         kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
+        waitpid(child, &status, 0);
     }
     if (heard.find(awaited) == std::string::npos) {
-        throw Error("the client never logged \"{}\"; it said: {}", awaited, heard);
+        throw Error("the client never logged \"{}\" ({:.1f} s, exit status {:#x}); it said: {}",
+                    awaited, seconds.count(), status, heard);
     }
     return seconds.count();
 }
