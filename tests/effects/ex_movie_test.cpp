@@ -168,6 +168,13 @@ TEST_F(ExMovie, TheEffectPausesAndResumesOnItsTimeline) {
         RunSeconds(1.4);
         EXPECT_FALSE(copy);
     }
+    // Without an effect object the pauses still run, and the quad still slides off.
+    Prepare(false, "0", "Nowhere", {}, {0, 1, 0.5f, 3});
+    player->EXUSM->SetPosition(Vector3(0));
+    player->RealPlayVideo();
+    RunSeconds(1.7);
+    EXPECT_NEAR(player->EXUSM->Position().x, -1920, 1);
+    EXPECT_THAT(TakeLog(), HasSubstr("预制体有没有Nowhere|"));
 }
 
 TEST_F(ExMovie, WithoutAMovieTheMirrorGoesWithTheEffect) {
