@@ -78,6 +78,14 @@ protected:
 TEST_F(ExMovie, TheMovieShowsByItsScheduleWithTheMirrorAndEndsClean) {
     ASSERT_EQ(CEffectVideo::Instance, player);
     EXPECT_FALSE(player->EXUSM->IsActiveSelf());
+    // A second player gives way, and its quad goes out too.
+    const Handle<SceneObject> otherQuad = SceneObject::Create("EXUSM2");
+    const Handle<CEffectVideo> other = SceneObject::Create("Video2")->AddComponent<CEffectVideo>(
+        [&](CEffectVideo& v) { v.EXUSM = otherQuad; });
+    RunFrames(1);
+    EXPECT_EQ(CEffectVideo::Instance, player);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(otherQuad->IsActiveSelf());
     player->SetShowSprite();
     EXPECT_THAT(player->EXUSM->LocalScale(), IsNear(Vector3(2340, 1316, 1)));
 

@@ -27,6 +27,10 @@ bool Names(const std::string& name) {
 
 void CEffectVideo::OnStart() {
     if (Instance && Instance.Get() != this) {
+        // The battle scene's player stays; this one goes, and its quad is not seen.
+        if (EXUSM) {
+            EXUSM->SetActive(false);
+        }
         Destroy();
         return;
     }
