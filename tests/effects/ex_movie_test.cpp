@@ -235,6 +235,7 @@ TEST_F(ExMovie, TheEffectMirrorsByTheCutInsFlagAndLendsItsHitAnchor) {
         const Handle<SceneObject> copy = instance->MyGameObject;
         const Handle<SceneObject> cam = copy->Find("Rig/Cam");
         EXPECT_EQ(static_cast<bool>(cam->GetComponent<MirrorFlipCamera>()), c.cameraMirrors);
+        EXPECT_FALSE(instance->vfxCamera);  // a field that the EX effect leaves alone
         EXPECT_NEAR(std::abs(copy->EulerAngles().y), c.turnY, 0.01f);
         const Handle<SceneObject> anchor = copy->Find("HitPos");
         EXPECT_EQ(CKQBattleMgr::Instance()->Q3dEffHitPos, anchor);
