@@ -271,6 +271,11 @@ TEST_F(ExMovie, ScriptsReachThePlayerAndAreToldOfMissingSetUp) {
     Lua("Game.CEffectVideo.Instance._NeedFlip = true");
     EXPECT_TRUE(player->_NeedFlip);
     EXPECT_TRUE(Eval<bool>("Game.CEffectVideo.Instance.Mirror == nil"));
+    // What the stage asks of the player is not the scripts'.
+    for (const char* name : {"EndMirrorFlip", "CurrentEffectName", "NeedFlip"}) {
+        EXPECT_THAT(LuaError(fmt::format("return Game.CEffectVideo.Instance.{}", name)),
+                    HasSubstr("no such member"));
+    }
     // The row-driven road from a script, and the EX effect's three operations.
     SetGlobal("row", Ref<CEffectData>(New<CEffectData>()));
     Lua("row.EffectName = '0' row.Ex_Q3DEffectName = 'Burst' row.Ex_Q3dTime = {0, 2} row.Ex_HitPos "
