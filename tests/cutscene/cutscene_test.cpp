@@ -13,6 +13,11 @@ std::string TextOf(const Handle<SceneObject>& go) {
 }
 
 TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
+    // Placed under their anchors, the portrait and the cameras keep their own scale.
+    portrait_->SetLocalScale(Vector3(2));
+    portrait_->SetLocalEulerAngles({0, 30, 0});
+    Manager()._CachePrefabs["ABOriginal/Battle/Role/camlight/AtkCam.prefab"]->SetLocalScale(
+        Vector3(1.5f));
     for (const int lhStage : {1, 2}) {
         SCOPED_TRACE(lhStage);
         ShowSpec spec;
@@ -31,6 +36,9 @@ TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
         EXPECT_EQ(lhPos->IsActiveSelf(), lhStage == 1);
         EXPECT_EQ(attacker_->IsActiveSelf(), lhStage != 1);
         EXPECT_EQ(portrait_->Parent(), lhPos);
+        EXPECT_THAT(portrait_->LocalPosition(), IsNear(Vector3(0)));
+        EXPECT_THAT(portrait_->LocalScale(), IsNear(Vector3(2)));
+        EXPECT_NEAR(portrait_->LocalEulerAngles().y, 30, 0.01f);
         EXPECT_THAT(attacker_->Position(), IsNear(Vector3(5, 0, 2)));
 
         const Handle<Camera> attackCamera = manager.atk_camera->GetComponent<Camera>();
@@ -40,6 +48,8 @@ TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
         EXPECT_EQ(defenceCamera->cullingMask, 32768);
         EXPECT_EQ(defenceCamera->depth, 1);
         EXPECT_EQ(manager.atk_camera->Parent(), manager.camera_parent);
+        EXPECT_THAT(manager.atk_camera->LocalPosition(), IsNear(Vector3(0)));
+        EXPECT_THAT(manager.atk_camera->LocalScale(), IsNear(Vector3(1.5f)));
         EXPECT_EQ(manager.atk_camera->Child(0)->GetComponent<Light>()->cullingMask, 4096);
 
         const Handle<AttackAnimation> driver = manager.AttackAnimation;
