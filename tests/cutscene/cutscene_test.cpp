@@ -319,6 +319,32 @@ TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
     EXPECT_EQ(manager._CachePrefabs[key], second);
 }
 
+TEST_F(Cutscene, DisposePreloadBringsTheMapBackAndLetsTheShowsObjectsGo) {
+    // Another cached scene, whose roots go; the map, which the show hid, comes back.
+    const Ref<Scene> other = New<Scene>("Scenes/Other.scene", false);
+    const Handle<SceneObject> otherGround = SceneObject::Create("OtherGround", *other);
+    Service<Scenes>().Bring(other, false);
+    Manager().AddCacheScene("OTHER.scene", "Other");
+    EXPECT_FALSE(otherGround->IsActiveSelf());
+    Start(ShowSpec{.atkIndex = "2"});
+    Manager().AttackAnimation->OnLeavePhase3AnimationEvent();
+    EXPECT_FALSE(map_->IsActiveSelf());
+    const Handle<SceneObject> box = SceneObject::Create("SkipBox");
+    Manager().skipBox = box;
+    Manager().DisposePreload();
+    EXPECT_TRUE(map_->IsActiveSelf());
+    EXPECT_FALSE(Manager()._CacheSceneGoActives.ContainsKey("Map"));
+    EXPECT_FALSE(Manager().skipBox);
+    EXPECT_FALSE(Manager().m_GorvandelAttacker);
+    RunFrames(1);
+    EXPECT_FALSE(otherGround);
+    for (const Handle<SceneObject>& gone : {attacker_, defender_, portrait_, stage_}) {
+        EXPECT_FALSE(gone);
+    }
+    EXPECT_TRUE(box) << "only forgotten";
+    EXPECT_EQ(Count("finished"), 1);
+}
+
 TEST_F(Cutscene, AnEmptyShowStringReplaysTheLastAndDriversAreReplaced) {
     Start(ShowSpec{.defdmg = "50"});
     Manager().SkipCutscene();
