@@ -13,6 +13,11 @@ std::string TextOf(const Handle<SceneObject>& go) {
 }
 
 TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
+    // Placed under their anchors, the portrait and the cameras keep their own scale.
+    portrait_->SetLocalScale(Vector3(2));
+    portrait_->SetLocalEulerAngles({0, 30, 0});
+    Manager()._CachePrefabs["ABOriginal/Battle/Role/camlight/AtkCam.prefab"]->SetLocalScale(
+        Vector3(1.5f));
     for (const int lhStage : {1, 2}) {
         SCOPED_TRACE(lhStage);
         ShowSpec spec;
@@ -31,6 +36,9 @@ TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
         EXPECT_EQ(lhPos->IsActiveSelf(), lhStage == 1);
         EXPECT_EQ(attacker_->IsActiveSelf(), lhStage != 1);
         EXPECT_EQ(portrait_->Parent(), lhPos);
+        EXPECT_THAT(portrait_->LocalPosition(), IsNear(Vector3(0)));
+        EXPECT_THAT(portrait_->LocalScale(), IsNear(Vector3(2)));
+        EXPECT_NEAR(portrait_->LocalEulerAngles().y, 30, 0.01f);
         EXPECT_THAT(attacker_->Position(), IsNear(Vector3(5, 0, 2)));
 
         const Handle<Camera> attackCamera = manager.atk_camera->GetComponent<Camera>();
@@ -40,6 +48,8 @@ TEST_F(Cutscene, PlaysItsPhasesAndBringsTheMapBack) {
         EXPECT_EQ(defenceCamera->cullingMask, 32768);
         EXPECT_EQ(defenceCamera->depth, 1);
         EXPECT_EQ(manager.atk_camera->Parent(), manager.camera_parent);
+        EXPECT_THAT(manager.atk_camera->LocalPosition(), IsNear(Vector3(0)));
+        EXPECT_THAT(manager.atk_camera->LocalScale(), IsNear(Vector3(1.5f)));
         EXPECT_EQ(manager.atk_camera->Child(0)->GetComponent<Light>()->cullingMask, 4096);
 
         const Handle<AttackAnimation> driver = manager.AttackAnimation;
@@ -307,6 +317,32 @@ TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
     manager.SkipCutscene();
     manager.AddCachePrefab(key, second);
     EXPECT_EQ(manager._CachePrefabs[key], second);
+}
+
+TEST_F(Cutscene, DisposePreloadBringsTheMapBackAndLetsTheShowsObjectsGo) {
+    // Another cached scene, whose roots go; the map, which the show hid, comes back.
+    const Ref<Scene> other = New<Scene>("Scenes/Other.scene", false);
+    const Handle<SceneObject> otherGround = SceneObject::Create("OtherGround", *other);
+    Service<Scenes>().Bring(other, false);
+    Manager().AddCacheScene("OTHER.scene", "Other");
+    EXPECT_FALSE(otherGround->IsActiveSelf());
+    Start(ShowSpec{.atkIndex = "2"});
+    Manager().AttackAnimation->OnLeavePhase3AnimationEvent();
+    EXPECT_FALSE(map_->IsActiveSelf());
+    const Handle<SceneObject> box = SceneObject::Create("SkipBox");
+    Manager().skipBox = box;
+    Manager().DisposePreload();
+    EXPECT_TRUE(map_->IsActiveSelf());
+    EXPECT_FALSE(Manager()._CacheSceneGoActives.ContainsKey("Map"));
+    EXPECT_FALSE(Manager().skipBox);
+    EXPECT_FALSE(Manager().m_GorvandelAttacker);
+    RunFrames(1);
+    EXPECT_FALSE(otherGround);
+    for (const Handle<SceneObject>& gone : {attacker_, defender_, portrait_, stage_}) {
+        EXPECT_FALSE(gone);
+    }
+    EXPECT_TRUE(box) << "only forgotten";
+    EXPECT_EQ(Count("finished"), 1);
 }
 
 TEST_F(Cutscene, AnEmptyShowStringReplaysTheLastAndDriversAreReplaced) {

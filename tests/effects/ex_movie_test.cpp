@@ -78,6 +78,14 @@ protected:
 TEST_F(ExMovie, TheMovieShowsByItsScheduleWithTheMirrorAndEndsClean) {
     ASSERT_EQ(CEffectVideo::Instance, player);
     EXPECT_FALSE(player->EXUSM->IsActiveSelf());
+    // A second player gives way, and its quad goes out too.
+    const Handle<SceneObject> otherQuad = SceneObject::Create("EXUSM2");
+    const Handle<CEffectVideo> other = SceneObject::Create("Video2")->AddComponent<CEffectVideo>(
+        [&](CEffectVideo& v) { v.EXUSM = otherQuad; });
+    RunFrames(1);
+    EXPECT_EQ(CEffectVideo::Instance, player);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(otherQuad->IsActiveSelf());
     player->SetShowSprite();
     EXPECT_THAT(player->EXUSM->LocalScale(), IsNear(Vector3(2340, 1316, 1)));
 
@@ -168,6 +176,13 @@ TEST_F(ExMovie, TheEffectPausesAndResumesOnItsTimeline) {
         RunSeconds(1.4);
         EXPECT_FALSE(copy);
     }
+    // Without an effect object the pauses still run, and the quad still slides off.
+    Prepare(false, "0", "Nowhere", {}, {0, 1, 0.5f, 3});
+    player->EXUSM->SetPosition(Vector3(0));
+    player->RealPlayVideo();
+    RunSeconds(1.7);
+    EXPECT_NEAR(player->EXUSM->Position().x, -1920, 1);
+    EXPECT_THAT(TakeLog(), HasSubstr("预制体有没有Nowhere|"));
 }
 
 TEST_F(ExMovie, WithoutAMovieTheMirrorGoesWithTheEffect) {
@@ -220,6 +235,7 @@ TEST_F(ExMovie, TheEffectMirrorsByTheCutInsFlagAndLendsItsHitAnchor) {
         const Handle<SceneObject> copy = instance->MyGameObject;
         const Handle<SceneObject> cam = copy->Find("Rig/Cam");
         EXPECT_EQ(static_cast<bool>(cam->GetComponent<MirrorFlipCamera>()), c.cameraMirrors);
+        EXPECT_FALSE(instance->vfxCamera);  // a field that the EX effect leaves alone
         EXPECT_NEAR(std::abs(copy->EulerAngles().y), c.turnY, 0.01f);
         const Handle<SceneObject> anchor = copy->Find("HitPos");
         EXPECT_EQ(CKQBattleMgr::Instance()->Q3dEffHitPos, anchor);
@@ -255,6 +271,11 @@ TEST_F(ExMovie, ScriptsReachThePlayerAndAreToldOfMissingSetUp) {
     Lua("Game.CEffectVideo.Instance._NeedFlip = true");
     EXPECT_TRUE(player->_NeedFlip);
     EXPECT_TRUE(Eval<bool>("Game.CEffectVideo.Instance.Mirror == nil"));
+    // What the stage asks of the player is not the scripts'.
+    for (const char* name : {"EndMirrorFlip", "CurrentEffectName", "NeedFlip"}) {
+        EXPECT_THAT(LuaError(fmt::format("return Game.CEffectVideo.Instance.{}", name)),
+                    HasSubstr("no such member"));
+    }
     // The row-driven road from a script, and the EX effect's three operations.
     SetGlobal("row", Ref<CEffectData>(New<CEffectData>()));
     Lua("row.EffectName = '0' row.Ex_Q3DEffectName = 'Burst' row.Ex_Q3dTime = {0, 2} row.Ex_HitPos "

@@ -36,6 +36,13 @@ void SetUpCamera(SceneObject& holder, int cullingMask, float depth, bool withIma
     }
 }
 
+/// A camera copy rides on the bone at its origin, unturned; its own scale stays.
+void PlaceOnBone(SceneObject& camera, const Handle<SceneObject>& bone) {
+    camera.SetParent(bone, false);
+    camera.SetLocalPosition(Vector3(0));
+    camera.SetLocalRotation(Quaternion());
+}
+
 std::string HpText(float current, float maximum) {
     return fmt::format("{} / {}", ToInt64(current), ToInt64(maximum));
 }
@@ -196,8 +203,7 @@ void GorvandelShowManager::BuildAttacker() {
         spare->SetActive(false);
     }
     SetUpCamera(*atk_camera, kAttackLayers, 2, true);
-    atk_camera->SetParent(camera_parent, false);
-    atk_camera->ResetLocalPlacement();
+    PlaceOnBone(*atk_camera, camera_parent);
     SetMirror(atk_camera, !isPlayer);
     SetMirror(camera_parent, !isPlayer);
 
@@ -261,8 +267,9 @@ void GorvandelShowManager::BuildPortrait() {
         return;
     }
     lhGo->SetActive(true);
+    // The template keeps its own turn and scale.
     lhGo->SetParent(lhPos, false);
-    lhGo->ResetLocalPlacement();
+    lhGo->SetLocalPosition(Vector3(0));
     if (const Handle<tactics::LiHuiAnimation> former =
             lhGo->GetComponent<tactics::LiHuiAnimation>()) {
         former->DestroyNow();
@@ -291,8 +298,7 @@ void GorvandelShowManager::BuildDefender() {
     def_camera = Instantiate(*cameraTemplate);
     def_camera->SetActive(true);
     SetUpCamera(*def_camera, kDefenceLayers, 1, false);
-    def_camera->SetParent(camera_parent, false);
-    def_camera->ResetLocalPlacement();
+    PlaceOnBone(*def_camera, camera_parent);
     if (!isPlayer) {
         SetMirror(def_camera, true);
     }

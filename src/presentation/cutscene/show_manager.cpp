@@ -114,6 +114,7 @@ void GorvandelShowManager::DisposePreload() {
     fade_in = fade_out = directionR = directionL = nullptr;
     wayR = wayL = nullptr;
     btn_skip = skip_click = skip_cancel = nullptr;
+    skipBox = nullptr;
     own_dead1s = enemy_dead1s = nullptr;
     for (Handle<SceneObject>* shown : {&_scene, &battleShow_uiRoot, &m_GorvandelAttacker,
                                        &gorvandelRival, &lhGo, &atk_camera, &def_camera}) {

@@ -48,9 +48,6 @@ Handle<CKQEffectShow> CKQEffectShow::InitEXEffect(bool _NeedFlip, float _KillTim
     const StageMovie* movie = StageMovie::Current();
     const bool mirrored = movie ? movie->NeedFlip() : _NeedFlip;
     const Handle<SceneObject> cameraObject = copy.Find(_RotCamera);
-    if (cameraObject) {
-        vfxCamera = cameraObject->GetComponent<Camera>();
-    }
     if (mirrored && cameraObject) {
         cameraObject->AddComponent<MirrorFlipCamera>();
     } else if (mirrored) {

@@ -27,6 +27,10 @@ bool Names(const std::string& name) {
 
 void CEffectVideo::OnStart() {
     if (Instance && Instance.Get() != this) {
+        // The battle scene's player stays; this one goes, and its quad is not seen.
+        if (EXUSM) {
+            EXUSM->SetActive(false);
+        }
         Destroy();
         return;
     }
@@ -212,13 +216,13 @@ Routine CEffectVideo::EffectSchedule(Plan plan) {
             Mirror->flipHorizontal = false;
         }
     }
-    if (!effect || !effect->MyGameObject) {
-        if (instance && !effect) {
-            instance->Owner().Destroy();
-        }
-        co_return;
+    if (instance && !effect) {
+        instance->Owner().Destroy();  // it found no template
     }
-    if (plan.atSelf && _AtkAni) {
+    // Placing the effect and its son needs a live effect object; the pauses run without one, and
+    // still slide the quad away.
+    const auto live = [&effect] { return effect && effect->MyGameObject; };
+    if (plan.atSelf && _AtkAni && live()) {
         if (const Handle<SceneObject> skeleton = _AtkAni->Owner().Find("Watch_3D(Clone)")) {
             effect->MyGameObject->SetPosition(skeleton->Position());
         }
@@ -227,23 +231,21 @@ Routine CEffectVideo::EffectSchedule(Plan plan) {
     for (int i = 1; i < n - 1; i += 2) {
         resumeAt += u[i];
         co_await tactics::Seconds(u[i]);
-        if (!effect || !effect->MyGameObject) {
-            co_return;
+        if (effect) {
+            effect->HidePlay2();
         }
-        effect->HidePlay2();
         if (plan.resumeCountsPauses) {
             resumeAt += u[i + 1];
         }
         co_await tactics::Seconds(u[i + 1] - 0.1f);
-        if (!effect || !effect->MyGameObject) {
-            co_return;
+        if (effect) {
+            effect->ShowPlay2(resumeAt);
         }
-        effect->ShowPlay2(resumeAt);
         if (EXUSM) {
             TweenMove(*EXUSM, Axis::X, -EXUSM->LocalScale().x, 0.2f);
         }
     }
-    if (Names(plan.sonName) && effect && effect->MyGameObject) {
+    if (Names(plan.sonName) && live()) {
         Handle<SceneObject> son = effect->MyGameObject->Find(plan.sonName);
         if (!son) {
             son = effect->MyGameObject;

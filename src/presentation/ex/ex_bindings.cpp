@@ -26,10 +26,7 @@ void DescribeExAttack(Registry& registry) {
         .Method("New_RealPlayVideo", &Video::New_RealPlayVideo)
         .Method("RealPlayVideo", &Video::RealPlayVideo)
         .Method("PlayUsm", &Video::PlayUsm)
-        .Method("SetShowSprite", &Video::SetShowSprite)
-        .Method("EndMirrorFlip", &Video::EndMirrorFlip)
-        .Method("CurrentEffectName", &Video::CurrentEffectName)
-        .Method("NeedFlip", &Video::NeedFlip);
+        .Method("SetShowSprite", &Video::SetShowSprite);
     registry.Component<EXHead>("EXHead")
         .StaticField("Instance", &EXHead::Instance)
         .Field("SpriteMask", &EXHead::SpriteMask)
