@@ -99,6 +99,47 @@ TEST_F(Stage, ClipsAndMasksNest) {
     EXPECT_THAT(Pixel(60, 60), LooksLike("FFFFFF"));
 }
 
+TEST_F(Stage, SpriteMasksMarkTheirAreaApartFromTheMasksAbove) {
+    SceneObject::Create("Sketch")->AddComponent<Sketch>()->draw = [&](DrawList& list) {
+        const Paint paint{Material::BuiltIn(kUiShader).Get()};
+        Geometry all, leftHalf, lowerHalf, top;
+        all.AddQuad(kAll);
+        leftHalf.AddQuad(kLeftHalf);
+        lowerHalf.AddQuad({0, 0, 64, 32});
+        top.AddQuad({0, 56, 64, 8});
+        list.SetSpriteMasking(SpriteMasking::Mark);
+        list.Add({Material::BuiltIn(kMaskShader).Get()}, leftHalf);
+        list.SetSpriteMasking(SpriteMasking::None);
+        list.PushMask(nullptr, lowerHalf, Matrix(1));
+        list.SetSpriteMasking(SpriteMasking::VisibleInside);
+        list.Add(paint, all);
+        list.SetSpriteMasking(SpriteMasking::None);
+        list.Add(paint, all, glm::scale(Matrix(1), {1, 0.25f, 1}));
+        list.PopMask(nullptr, lowerHalf, Matrix(1));
+        list.SetSpriteMasking(SpriteMasking::VisibleInside);
+        list.Add(paint, top);
+        list.SetSpriteMasking(SpriteMasking::None);
+    };
+    RunFrames(1);
+    const struct {
+        const char* name;
+        int x, y;
+        const char* color;
+    } cases[] = {
+        {"in both masks", 16, 24, "FFFFFF"},
+        {"in the open mask only", 48, 24, "000000"},
+        {"in neither", 48, 40, "000000"},
+        {"in the sprite mask only, while the other is open", 16, 40, "000000"},
+        {"unmasked in the open mask, across the sprite mask's edge", 16, 8, "FFFFFF"},
+        {"unmasked in the open mask, outside the sprite mask", 48, 8, "FFFFFF"},
+        {"in the sprite mask after the other closed", 16, 60, "FFFFFF"},
+        {"outside it after the other closed", 48, 60, "000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(Pixel(c.x, c.y), LooksLike(c.color)) << c.name;
+    }
+}
+
 TEST_F(Stage, OpaqueMeshesHideWhatIsBehindThemAlsoInAMirror) {
     AddToPackage("Red.mat", R"({"shader": "Unlit/Texture", "properties": {"_Color": "#FF0000"}})");
     const Handle<SceneObject> wall = Spawn(R"({"position": [16, 32, 0], "scale": 32, "components":

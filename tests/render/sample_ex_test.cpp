@@ -6,10 +6,12 @@
 #include "battle_stage/stage/battle_manager.h"
 #include "frame/content/resources.h"
 #include "frame/sound/sound_manager.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/core/file.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "presentation/effects/effect_table.h"
 #include "support/drawn_test.h"
 #include "support/ex_scene.h"
@@ -182,6 +184,66 @@ TEST_F(SampleEx, EachSidesExOpensPlaysItsMovieAndEffectAndComesBack) {
         EXPECT_TRUE(attacker->MyAnimation->Owner().IsActiveSelf());
         Lua("nexts = 0");
         RunSeconds(1);
+    }
+    TakeLog();
+}
+
+TEST_F(SampleEx, ThePortraitShowsEachUnitsHeadOnlyInsideItsMask) {
+    for (const char* path : {
+             "ABOriginal/Battle/UI/ExHead.prefab",
+             "ABOriginal/Battle/UI/ExMask.png",
+             "ABOriginal/Battle/UI/ExMask.png.meta",
+             "ABOriginal/Altas/Common/Attr/Img_Ex(gongji).png",
+             "ABOriginal/Altas/Common/Attr/Img_Ex(huoli).png",
+             "ABOriginal/Role/101/WatchSpine/Watch_3D.prefab",
+             "ABOriginal/Role/101/WatchSpine/Head.skeleton",
+             "ABOriginal/Role/101/FightSpine/Lancer.png",
+             "ABOriginal/Role/201/WatchSpine/Watch_3D.prefab",
+             "ABOriginal/Role/201/WatchSpine/Head.skeleton",
+             "ABOriginal/Role/201/FightSpine/BruteHull.png",
+         }) {
+        AddContent(path, ReadFile(BuildPath(std::string("sample/content/") + path)));
+    }
+    PackContent();
+    Lua("Game.CMgrRes.Instance:LoadPrefabLua('ABOriginal/Battle/UI/ExHead.prefab', true, "
+        "function(go) portrait = go end)");
+    const Handle<SceneObject> portrait = Eval<Handle<SceneObject>>("portrait");
+    ASSERT_TRUE(portrait);
+    portrait->GetComponent<Canvas>()->worldCamera = CMgrCamera::Instance().FightCamera;
+    RunFrames(1);
+    const Handle<SceneObject> heads = Eval<Handle<SceneObject>>("Game.EXHead.Instance.HeadRoot");
+    const struct {
+        const char* name;
+        int templateId;
+        Vector2 inside, outside;  // on the head, within the mask and past its lower edge
+    } cases[] = {
+        {"lancer", 101, {340, 140}, {340, 92}},
+        {"brute", 201, {320, 140}, {320, 95}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lua(fmt::format("Ex.ShowHead({})", c.templateId));
+        RunFrames(3);
+        SaveScreenshot(fmt::format("sample_ex_portrait_{}", c.name));
+        ASSERT_EQ(heads->Children().size(), 1u);
+        const Handle<SkeletonAnimation> head =
+            heads->Children()[0]->GetComponent<SkeletonAnimation>();
+        EXPECT_EQ(head->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(head->GetAnimationName(), "idle");
+        const Color background = Pixel(c.outside.x, c.outside.y);
+        const auto differs = [&](Vector2 at) {
+            const Color pixel = Pixel(at.x, at.y);
+            return glm::distance(Vector3(pixel.r, pixel.g, pixel.b),
+                                 Vector3(background.r, background.g, background.b)) > 0.1f;
+        };
+        EXPECT_TRUE(differs(c.inside));
+        head->maskInteraction = SpriteMaskInteraction::None;
+        RunFrames(1);
+        SaveScreenshot(fmt::format("sample_ex_portrait_{}_unmasked", c.name));
+        EXPECT_TRUE(differs(c.outside)) << "the head reaches there unmasked";
+        RunSeconds(1);
+        EXPECT_FALSE(heads->IsActiveSelf());
+        EXPECT_TRUE(heads->Children().empty());
     }
     TakeLog();
 }

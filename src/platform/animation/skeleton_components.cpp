@@ -37,10 +37,14 @@ void SkeletonAnimation::Draw(DrawList& list) {
     const int count = skeleton->VisibleCount();
     const Texture* texture = skeleton->Data()->texture.Get();
     const Matrix& toWorld = Owner().LocalToWorld();
+    list.SetSpriteMasking(maskInteraction == SpriteMaskInteraction::VisibleInsideMask
+                              ? SpriteMasking::VisibleInside
+                              : SpriteMasking::None);
     ForEachMaterial([&](const Material* material) {
         const std::span<Vertex> quads = list.AddQuads({material, texture}, count);
         skeleton->WriteQuads(quads, toWorld, skeleton->Data()->scale, color);
     });
+    list.SetSpriteMasking(SpriteMasking::None);
 }
 
 std::string SkeletonAnimation::FigureName() const {

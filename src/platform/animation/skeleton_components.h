@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/skeleton_figure.h"
-#include "platform/render/renderer.h"
+#include "platform/render/basic_renderers.h"
 #include "platform/ui/graphics/graphic.h"
 
 namespace tactics {
@@ -12,6 +12,7 @@ class SkeletonAnimation : public Renderer, public SkeletonFigure {
 public:
     /// Tints the whole figure over the skeleton's own colour; animators may key it.
     Color color = kWhite;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     void OnWake() override;
     void OnStart() override { ReportIfEmpty(); }

@@ -216,7 +216,8 @@ void DescribeFigure(ClassBuilder<T> builder) {
 
 void DescribeComponents(Registry& registry) {
     DescribeFigure(registry.Component<SkeletonAnimation, Renderer>("SkeletonAnimation")
-                       .Field("color", &SkeletonAnimation::color));
+                       .Field("color", &SkeletonAnimation::color)
+                       .Field("maskInteraction", &SkeletonAnimation::maskInteraction));
     DescribeFigure(registry.Component<SkeletonGraphic, Graphic>("SkeletonGraphic"));
     registry.Component<SkeletonBones>("SkeletonBones")
         .Field("boneObjects", &SkeletonBones::boneObjects)

@@ -1,5 +1,7 @@
 #include "platform/render/basic_renderers.h"
 
+#include <limits>
+
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
 
@@ -26,19 +28,47 @@ void MeshRenderer::Draw(DrawList& list) {
     }
 }
 
+namespace {
+
+void AddSprite(DrawList& list, const Material* material, const Sprite& sprite,
+               const SceneObject& object, Color color, Vector2 flip) {
+    const Rect bounds = sprite.Bounds();
+    const Rect uv = sprite.Uv();
+    const std::span<Vertex> quad = list.AddQuads({material, sprite.GetTexture().Get()}, 1);
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vector2 local = (bounds.Min() + bounds.Size() * kQuadCorners[i]) * flip;
+        quad[i] = {object.TransformPoint({local, 0}), Color32::From(color),
+                   uv.Min() + uv.Size() * kQuadCorners[i], kQuadCorners[i]};
+    }
+}
+
+}  // namespace
+
 void SpriteRenderer::Draw(DrawList& list) {
+    if (sprite) {
+        AddSprite(list, DrawnMaterial(), *sprite, Owner(), color, {flipX ? -1 : 1, flipY ? -1 : 1});
+    }
+}
+
+DrawOrder SpriteMask::Order() const {
+    // The first of the opaque queues, which come before all others.
+    return {.sortingLayer = std::numeric_limits<int>::min(),
+            .sortingOrder = std::numeric_limits<int>::min(),
+            .queue = 0,
+            .position = Owner().Position()};
+}
+
+void SpriteMask::Draw(DrawList& list) {
     if (!sprite) {
         return;
     }
-    const Rect bounds = sprite->Bounds();
-    const Rect uv = sprite->Uv();
-    const Vector2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
-    const std::span<Vertex> quad = list.AddQuads({DrawnMaterial(), sprite->GetTexture().Get()}, 1);
-    for (size_t i = 0; i < quad.size(); ++i) {
-        const Vector2 local = (bounds.Min() + bounds.Size() * kQuadCorners[i]) * flip;
-        quad[i] = {Owner().TransformPoint({local, 0}), Color32::From(color),
-                   uv.Min() + uv.Size() * kQuadCorners[i], kQuadCorners[i]};
+    if (!material_) {
+        material_ = Material::BuiltIn(kMaskShader)->Copy();
     }
+    material_->SetFloat("_Cutoff", Clamp01(alphaCutoff));
+    list.SetSpriteMasking(SpriteMasking::Mark);
+    AddSprite(list, material_.Get(), *sprite, Owner(), kWhite, Vector2(1));
+    list.SetSpriteMasking(SpriteMasking::None);
 }
 
 const Light* Light::BrightestOn(int layer) {

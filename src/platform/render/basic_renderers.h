@@ -27,6 +27,25 @@ public:
     void Draw(DrawList& list) override;
 };
 
+/// Marks where its sprite's alpha is above `alphaCutoff` as inside the sprite masks, for the
+/// renderers that show only there; it shows nothing itself. It goes before everything else that
+/// its cameras draw, so that it masks whatever their order.
+class SpriteMask : public Drawable {
+public:
+    Ref<Sprite> sprite;
+    /// 0 to 1.
+    float alphaCutoff = 0.2f;
+
+    DrawOrder Order() const override;
+    void Draw(DrawList& list) override;
+
+private:
+    Ref<Material> material_;  // the mask material, with this cutoff
+};
+
+/// How a renderer stands to the sprite masks.
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
 /// Light that falls along its object's forward direction on the meshes of some layers. Shaders see
 /// the brightest one as "_LightDirection" (towards the light) and "_LightColor".
 class Light : public Component {

@@ -5,6 +5,10 @@
 namespace tactics {
 namespace {
 
+// The stencil's top bit marks the sprite masks; the others count the open masks.
+constexpr int kSpriteMaskBit = 0x80;
+constexpr int kMaskDepthBits = 0x7F;
+
 bool IsDrawable(const Paint& paint) {
     return paint.material && paint.material->shader;
 }
@@ -25,6 +29,7 @@ void DrawList::Begin(const View& view) {
     clips_.clear();
     vertexCount_ = indexCount_ = 0;
     maskDepth_ = 0;
+    spriteMasking_ = SpriteMasking::None;
     stencil_.reset();
 }
 
@@ -127,14 +132,37 @@ void DrawList::PopMask(const Texture* texture, const Geometry& geometry, const M
     ChangeMask(StencilWrite::Decrement, texture, geometry, toWorld);
 }
 
-// A pixel's stencil value is the number of open masks that cover it.
+// A pixel's count of open masks is the number of those that cover it.
 void DrawList::ChangeMask(StencilWrite write, const Texture* texture, const Geometry& geometry,
                           const Matrix& toWorld) {
-    stencil_ = {Comparison::Equal, maskDepth_, write};
+    stencil_ = {Comparison::Equal, maskDepth_, write, kMaskDepthBits, kMaskDepthBits};
     Add({Material::BuiltIn(kMaskShader).Get(), texture}, geometry, toWorld);
     maskDepth_ += write == StencilWrite::Increment ? 1 : -1;
-    stencil_ =
-        maskDepth_ > 0 ? std::optional(Stencil{Comparison::Equal, maskDepth_}) : std::nullopt;
+    UpdateStencil();
+}
+
+void DrawList::SetSpriteMasking(SpriteMasking masking) {
+    spriteMasking_ = masking;
+    UpdateStencil();
+}
+
+void DrawList::UpdateStencil() {
+    const int depthBits = maskDepth_ > 0 ? kMaskDepthBits : 0;
+    switch (spriteMasking_) {
+        case SpriteMasking::None:
+            stencil_ = maskDepth_ > 0 ? std::optional(Stencil{Comparison::Equal, maskDepth_,
+                                                              StencilWrite::Keep, depthBits})
+                                      : std::nullopt;
+            break;
+        case SpriteMasking::VisibleInside:
+            stencil_ = {Comparison::Equal, kSpriteMaskBit | maskDepth_, StencilWrite::Keep,
+                        kSpriteMaskBit | depthBits};
+            break;
+        case SpriteMasking::Mark:
+            stencil_ = {Comparison::Equal, kSpriteMaskBit | maskDepth_, StencilWrite::Replace,
+                        depthBits, kSpriteMaskBit};
+            break;
+    }
 }
 
 }  // namespace tactics

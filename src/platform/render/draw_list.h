@@ -36,6 +36,16 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
+/// How triangles stand to the sprite masks: areas of the picture that are marked apart from the
+/// masks that PushMask opens, and last until the picture's stencil is cleared.
+enum class SpriteMasking {
+    None,
+    /// Drawn only inside the sprite masks.
+    VisibleInside,
+    /// Not drawn; where their material covers (a mask material) becomes inside the sprite masks.
+    Mark,
+};
+
 /// One picture's triangles in the order of drawing. Neighbours with the same paint, clip and mask
 /// merge into one draw call. Building it involves no graphics device.
 class DrawList {
@@ -74,6 +84,8 @@ public:
     /// alpha is above 0. They do not show themselves. Masks nest.
     void PushMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld);
     void PopMask(const Texture* texture, const Geometry& geometry, const Matrix& toWorld);
+    /// For the triangles added from now on, within the masks above too.
+    void SetSpriteMasking(SpriteMasking masking);
 
     const std::vector<Batch>& Batches() const { return batches_; }
     std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
@@ -100,7 +112,10 @@ private:
     size_t vertexCount_ = 0;
     size_t indexCount_ = 0;
     std::vector<Rect> clips_;
+    void UpdateStencil();
+
     int maskDepth_ = 0;
+    SpriteMasking spriteMasking_ = SpriteMasking::None;
     std::optional<Stencil> stencil_;
 };
 

@@ -128,6 +128,12 @@ void DescribeRenderers(Registry& registry) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
+    registry.Component<SpriteMask, Drawable>("SpriteMask")
+        .Field("sprite", &SpriteMask::sprite)
+        .Field("alphaCutoff", &SpriteMask::alphaCutoff);
+    registry.Enum<SpriteMaskInteraction>(
+        "SpriteMaskInteraction", {{"None", SpriteMaskInteraction::None},
+                                  {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask}});
     registry.Component<Light>("Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

@@ -25,8 +25,9 @@ constexpr struct {
         fragColor = texture(_MainTex, vUv) * vColor * _Color;
         fragColor.rgb *= 0.35 + 0.65 * facing * _LightColor;)"},
     {kCopyShader, "@blend Off\n@depthTest Always", kTinted},
-    {kMaskShader, "@colorWrite Off\n@depthTest Always", R"(
-        if (texture(_MainTex, vUv).a * vColor.a < 0.002) discard;
+    {kMaskShader, "@colorWrite Off\n@depthTest Always\n@default _Cutoff 0\nuniform float _Cutoff;",
+     R"(
+        if (texture(_MainTex, vUv).a * vColor.a <= _Cutoff) discard;
         fragColor = vec4(0.0);)"},
 };
 

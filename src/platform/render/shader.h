@@ -18,6 +18,7 @@ constexpr std::string_view kUnlitShader = "Unlit/Texture";
 /// As the unlit shader, shaded by the brightest light that reaches the object's layer.
 constexpr std::string_view kLitShader = "Lit/Texture";
 constexpr std::string_view kCopyShader = "Hidden/Copy";
+/// Draws nothing; covers where the alpha is above "_Cutoff", 0 unless set.
 constexpr std::string_view kMaskShader = "Hidden/Mask";
 
 // Queues up to kLastOpaqueQueue are drawn first, whatever their sorting order.
@@ -30,10 +31,14 @@ enum class Cull { Off, Back, Front };
 enum class Comparison { Always, LessOrEqual, Equal, NotEqual, Greater };
 enum class StencilWrite { Keep, Replace, Increment, Decrement };
 
+/// The test compares the reference with the stored value, both through `readMask`; a write
+/// changes only the bits of `writeMask`.
 struct Stencil {
     Comparison test = Comparison::Always;
     int reference = 0;
     StencilWrite write = StencilWrite::Keep;
+    int readMask = 0xFF;
+    int writeMask = 0xFF;
 
     bool operator==(const Stencil&) const = default;
 };

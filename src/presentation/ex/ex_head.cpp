@@ -68,6 +68,11 @@ void EXHead::ShowExHead(std::string id, int occupation, int x, int y) {
                     figure->GetState()->SetAnimation(0, "idle", true);
                 }
             }
+            // The head shows only within the portrait's sprite mask.
+            for (const Handle<SkeletonAnimation>& figure :
+                 copy->GetComponentsInChildren<SkeletonAnimation>(Search::IncludeInactive)) {
+                figure->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+            }
             copy->Destroy(1);
         });
 }

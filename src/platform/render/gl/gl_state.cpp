@@ -44,8 +44,10 @@ void ApplyGlState(const ShaderPass& pass, const DrawList::Batch& batch, bool wit
     }
     const Stencil stencil = batch.stencil.value_or(pass.stencil);
     if (Switch(GL_STENCIL_TEST, withDepth && stencil != Stencil())) {
-        glStencilFunc(kComparisons[static_cast<size_t>(stencil.test)], stencil.reference, 0xFF);
+        glStencilFunc(kComparisons[static_cast<size_t>(stencil.test)], stencil.reference,
+                      stencil.readMask);
         glStencilOp(GL_KEEP, GL_KEEP, kStencilWrites[static_cast<size_t>(stencil.write)]);
+        glStencilMask(stencil.writeMask);
     }
     if (Switch(GL_SCISSOR_TEST, batch.clip.has_value())) {
         const glm::ivec2 corner = batch.clip->Min(), size = batch.clip->Size();
@@ -57,6 +59,7 @@ void ApplyGlState(const ShaderPass& pass, const DrawList::Batch& batch, bool wit
 void ResetGlState() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);  // clearing heeds it
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

@@ -7,6 +7,8 @@
 --   Ex.Start(view, hitIds)   stages the EX of the view's unit template on that view; hitIds are
 --                            game ids, the main target first; returns the seconds until the
 --                            restore, at which Game.CAddSkill.ExNext is called when it is set
+--   Ex.ShowHead(id)          flashes the unit's portrait on the EX portrait cut-in, if the screen
+--                            has one (Ex.Start does it too)
 --
 -- A row's times are seconds from the movie's start: the EX camera opens `delay` - 0.8 s after the
 -- call and the movie starts `delay` s after it; the main target stands on the 3D effect's hit
@@ -24,6 +26,7 @@ Ex.rows = {
         animation = "Ex_Burst;0;AtkPos;HitPos;0;1",
         schedule = "0_1.5,1.5_1.2_0.5_2.6",
         mirrored = false,
+        occupation = 2, head = {40, -110},
     },
     -- The Brute, on the right: the same staging seen mirrored, so that it strikes to the left.
     [201] = {
@@ -34,6 +37,7 @@ Ex.rows = {
         animation = "Ex_Burst;0;AtkPos;HitPos;0;1",
         schedule = "0_1.5,1.5_1.2_0.5_2.6",
         mirrored = true,
+        occupation = 3, head = {60, -80},
     },
 }
 
@@ -57,6 +61,14 @@ function Ex.Register(firstId)
     end
 end
 
+function Ex.ShowHead(templateId)
+    local r = Ex.rows[templateId]
+    local portrait = Game.EXHead.Instance
+    if r and portrait then
+        portrait:ShowExHead(tostring(templateId), r.occupation, r.head[1], r.head[2])
+    end
+end
+
 function Ex.Start(view, hitIds)
     local templateId = view.roleData.m_ID
     local r = Ex.rows[templateId]
@@ -66,6 +78,7 @@ function Ex.Start(view, hitIds)
     view:New_ExAni(hitIds, r.delay, r.length, r.movie, r.sound, r.soundDelay, "0",
         r.startingPosition, r.showDelay, r.hideDelay, r.effectPosition, r.animation, r.schedule,
         2, 0, 0)
+    Ex.ShowHead(templateId)
     -- New_ExAni readies the player unmirrored; the flag is read when the movie starts.
     Game.CEffectVideo.Instance._NeedFlip = r.mirrored
     return r.delay + r.length
