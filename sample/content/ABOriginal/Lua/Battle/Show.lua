@@ -2,7 +2,7 @@
 -- Battle/SampleBattle played out by the views, paced by their clips.
 --
 --     local show = require "Battle/Show"
---     show.Start {speed = 2, onTurn = function(turn, points) end, onEnd = function(winner) end}
+--     show.Start {speed = 2, onTurn = function(index) end, onEnd = function(winner) end}
 --
 -- The rules decide everything at once, as they do headless; the show only waits between the
 -- observer's events, so its pace never changes the outcome. The views' templates are
@@ -135,7 +135,7 @@ local function Approach(unit, target)
         view:StartBefAtkFly()
         Wait(run)
     end
-    turn.moved = true
+    turn.attacked = true
     view:Loop_AtkAtk(targetView)
     Loop.Instance:AddNorAtkEffect(unit, unit.BulleFlyTime)
     Wait(Show.impacts[unit.m_ID] or 0.4)
@@ -163,7 +163,6 @@ end
 local observer = {}
 
 function observer.Attack(unit, target)
-    turn.attacker = unit
     if not StartsEx(unit, target) then
         Approach(unit, target)
     end
@@ -242,7 +241,7 @@ function observer.TurnEnd()
         Mgr.SetGameSpeed(1)
     end
     local unit = turn.unit
-    if unit and not unit.Remove and turn.moved then
+    if unit and not unit.Remove and turn.attacked then
         local view = unit.MyAni
         local back = view:AtkBackTime()
         view:AtkBack()
