@@ -5,6 +5,7 @@
 
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/stage/battle_manager.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "platform/animation/skeleton_components.h"
 #include "platform/scene/scene.h"
 #include "presentation/effects/effect_instance.h"
@@ -17,6 +18,9 @@ namespace {
 // Every clip that the views and the choreography ask for by name.
 constexpr const char* kClips[] = {"dj",   "xy",   "sj",   "sw",   "gj", "gj-1", "gj-0", "zj",
                                   "pd-0", "pd-1", "hc-1", "hc-2", "dc", "dc1",  "qh",   "ex"};
+
+// Drawing costs the most here, so the waits between pictures take fewer frames.
+constexpr double kCoarseFrame = 0.05;
 
 struct Machine {
     const char* id;
@@ -103,7 +107,7 @@ protected:
                     false, occupation, 1, view)
                 B.SetGeneralattack({0.4}, shown.attack, shown.debut, shown.death, shown.stun,
                     shown.hit, shown.build, shown.pd0, shown.pd1, shown.hc1, shown.hc2)
-                B.SetWpen(shown.reach, "0", "0", {0}, {1})
+                B.SetWpen(shown.reach, "0", shown.shakes, {0}, {1})
                 B.SetForwardType(0, 0, 0, "", 0, 0, isLeft, column, row, gameId, id, gameId,
                     1, 1, 1)
                 B.SetAbt(0, 1000, 100, 0, 0, 1.5, 0, 1, {0}, {0}, 1000, 0)
@@ -149,7 +153,33 @@ TEST_F(SampleMachines, EveryTemplateHasEveryClipOnEveryBody) {
             }
         }
     }
-    EXPECT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    ASSERT_EQ(views[3]->MySkeltons.Length(), 3) << "the brute is a hull and two drones";
+    EXPECT_EQ(views[3]->MySkeltons.At(2)->GetAnimationName(), "dj")
+        << "a drone idles by itself when the brute is not shown as a boss";
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(SampleMachines, TheViewsWearTheirBadgesAndTheBruteItsBossDisplay) {
+    OpenTheStage();
+    CreateAll();
+    BuildUnits();
+    const Handle<CAnimation> brute = views[3];
+    brute->ThisIsWorldBoss();
+    brute->SetBossUI();
+    ASSERT_TRUE(brute->myHpUi);
+    EXPECT_EQ(brute->myHpUi->Owner().Name(), "RoleUIBoss(Clone)");
+    brute->SetPos(0, 0.2, 0, 4, 0, 8.2);
+    for (int i = 0; i < 6; ++i) {
+        views[i]->SetOrder(i + 1, views[i]->thisisleft, false);
+    }
+    RunSeconds(0.5);
+    SaveScreenshot("machines_badges_boss");
+    for (const Handle<CAnimation>& view : views) {
+        EXPECT_EQ(view->MyorderObj && view->MyorderObj->IsActiveInHierarchy(), view != brute)
+            << view->Owner().Name();
+    }
+    EXPECT_EQ(views[1]->MyOrder->AtkOrderText->text, "2");
+    EXPECT_NE(views[1]->MyorderObj, views[2]->MyorderObj) << "each view has a badge of its own";
     EXPECT_EQ(TakeLog(), "");
 }
 
@@ -176,15 +206,54 @@ TEST_F(SampleMachines, AttacksKeyTheirHitsAndShotsAndTheViewsRelayThem) {
 TEST_F(SampleMachines, EachClipDrawsOnTheStage) {
     OpenTheStage();
     CreateAll();
+    BuildUnits();
     PlayOnAll("dj", true);
     RunSeconds(0.5);
     SaveScreenshot("machines_lineup");
     for (const char* clip : kClips) {
         PlayOnAll(clip, true);
         // Most clips show their point a little before their middle.
-        RunSeconds(views[0]->GetAniTime(clip) * 0.42);
+        RunSeconds(views[0]->GetAniTime(clip) * 0.42, kCoarseFrame);
         SaveScreenshot(fmt::format("machines_{}", clip));
     }
+}
+
+TEST_F(SampleMachines, StunChargeHitRunAndDeathShowTheirEffects) {
+    OpenTheStage();
+    CreateAll();
+    BuildUnits();
+    for (const Handle<CAnimation>& view : views) {
+        view->Clreat_DZ_Eff(*view->roleData);
+        view->RealStataAni("dj", true);
+    }
+    const Handle<CAnimation> lancer = views[0], warden = views[1], cleric = views[2],
+                             mortar = views[4], scout = views[5];
+    warden->roleData->m_Vertigo = true;
+    warden->RealStataAni("qh", false);
+    warden->RealStataAni("dj", true);
+    EXPECT_EQ(warden->LastAniName, OptionalText("xy"));
+    mortar->InXL(true);
+    lancer->RealStataAni("pd-1", true);
+    scout->RealStataAni("sj", false);
+    cleric->LuaPlayAniName("sw", false, 0);
+    RunSeconds(0.4);
+    SaveScreenshot("machines_follow_effects");
+    for (const Handle<CAnimation>& view : {warden, mortar, lancer, scout}) {
+        const CAnimation::Effects& shown = view == warden   ? view->XY_eff
+                                           : view == mortar ? view->XL_eff
+                                           : view == lancer ? view->PD1_eff
+                                                            : view->SJ_eff;
+        ASSERT_EQ(shown.Count(), 1) << view->Owner().Name();
+        EXPECT_TRUE(shown.At(0)->MyGameObject->IsActiveInHierarchy()) << view->Owner().Name();
+    }
+    RunSeconds(2.2);
+    SaveScreenshot("machines_wreck_and_charge");
+    ASSERT_TRUE(cleric->DeadParent);
+    ASSERT_EQ(cleric->DeadParent->ChildCount(), 1) << "the blast is gone, the wreck stays";
+    EXPECT_EQ(cleric->DeadParent->Child(0)->Name(), "deathvfx_all_2(Clone)");
+    ASSERT_TRUE(mortar->xlEff);
+    EXPECT_TRUE(mortar->xlEff->IsActiveInHierarchy()) << "the charge outline shows after gj-0";
+    EXPECT_EQ(TakeLog(), "");
 }
 
 TEST_F(SampleMachines, EachAttackShowsItsEffectsFromTheAttackerToTheTarget) {
@@ -199,21 +268,22 @@ TEST_F(SampleMachines, EachAttackShowsItsEffectsFromTheAttackerToTheTarget) {
         const float run = view->GetFlyTime(view, views[target]);
         if (run > 0 && view->roleData->Attackdistance > 0) {
             view->StartBefAtkFly();
-            RunSeconds(run);
+            RunSeconds(run, kCoarseFrame);
         }
         view->LuaAtk();
         view->Play_Atk_Effect(views[target]);
         double at = 0;
         for (const double step : {0.3, 0.2, 0.3, 0.6}) {
-            RunSeconds(step);
+            RunSeconds(step, kCoarseFrame);
             at += step;
             SaveScreenshot(fmt::format("effects_{}_{:.1f}", view->Owner().Name(), at));
             if (at == 0.5) {
                 EXPECT_GT(FindComponentsInScenes<CKQEffectShow>().size(), 0u);
             }
         }
+        const float back = view->AtkBackTime();
         view->AtkBack();
-        RunSeconds(1.5);
+        RunSeconds(back + 0.3, kCoarseFrame);
     }
     EXPECT_EQ(TakeLog(), "");
 }

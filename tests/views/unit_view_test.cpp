@@ -117,6 +117,26 @@ TEST_F(UnitViews, CreationBuildsTheClipTableFacesEachSideAndNeverCallsBackForAMi
     TakeLog();
 }
 
+TEST_F(UnitViews, EachViewCopiesItsBadgeAndItsBossDisplayFromTheResources) {
+    AddToPackage("Resources/PrefabUI/AtkOrder.prefab",
+                 R"({"name": "AtkOrder", "components": [{"type": "CUIAtkOrder"}]})");
+    AddToPackage("Resources/PrefabUI/RoleUIBoss.prefab",
+                 R"({"name": "RoleUIBoss", "components": [{"type": "CRoleUI"}]})");
+    const Handle<CAnimation> first = Create(1, true, 2, 1);
+    const Handle<CAnimation> second = Create(2, false, 1, 1);
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->MyorderObj && second->MyorderObj);
+    EXPECT_NE(first->MyorderObj, second->MyorderObj);
+    EXPECT_EQ(first->MyorderObj->Parent(), &first->Owner());
+    EXPECT_EQ(second->MyorderObj->Parent(), &second->Owner());
+    second->SetBossUI();
+    first->SetBossUI();
+    ASSERT_TRUE(first->myHpUi && second->myHpUi);
+    EXPECT_NE(first->myHpUi, second->myHpUi);
+    EXPECT_EQ(second->myHpUi->Owner().Parent(), &second->Owner());
+    EXPECT_FALSE(second->MyorderObj->IsActiveSelf());
+}
+
 TEST_F(UnitViews, ThePlayerKeepsItsGuards) {
     const Handle<CAnimation> view = Create(1, true, 2, 1);
     ASSERT_TRUE(view);

@@ -33,9 +33,9 @@ void AddFootShadow(CAnimation& view, const CKQBattleMgr& stage) {
     }
 }
 
-/// The attack-order badge, hidden.
+/// The attack-order badge, a copy of the resource, hidden.
 void AddBadge(CAnimation& view, CKQBattleMgr& stage) {
-    if (const Handle<SceneObject> badge = stage.GetResourecesGo("PrefabUI/AtkOrder")) {
+    if (const Handle<SceneObject> badge = stage.GetGameObj("PrefabUI/AtkOrder")) {
         badge->SetParent(&view.Owner(), false);
         badge->SetLocalScale(Vector3(1));
         view.MyOrder = badge->GetComponent<CUIAtkOrder>();

@@ -279,7 +279,7 @@ void CAnimation::SetBossUI() {
     if (myHpUi) {
         myHpUi->Owner().Destroy();
     }
-    const Handle<SceneObject> display = stage->GetResourecesGo("PrefabUI/RoleUIBoss");
+    const Handle<SceneObject> display = stage->GetGameObj("PrefabUI/RoleUIBoss");
     if (!display) {
         myHpUi = nullptr;
         return;

@@ -108,30 +108,35 @@ Row(9041, {EffectName = "LandingDust", type = NORMAL, starting_position = "0,0,-
 
 -- What each template shows: its effect chains in the order of CreatRoleData.SetGeneralattack
 -- (attack, debut, death, stun, hit, charge, run start, run, turn and run, arrival), the
--- anchors for CAnimation.SetPos (down, middle, top; x then y), the attack distance for
--- CreatRoleData.SetWpen and its cue names. Melee machines run up to their targets; the others
--- shoot from their cells (a negative distance keeps them there out of the target's row) and the
--- brute never leaves its place.
-local function Unit(attack, stun, reach, anchors)
+-- anchors for CAnimation.SetPos (down, middle, top; x then y), the attack distance and the
+-- camera shakes for CreatRoleData.SetWpen (each "frames_seconds_vibrato_randomness_x_y_z", its
+-- frames counted from LuaAtk, then from the shake before) and its cue names. Melee machines
+-- run up to their targets; the others shoot from their cells (a negative distance keeps them
+-- there, but for a target in their own row, so they are best not sent at all) and the brute
+-- never leaves its place.
+local function Unit(attack, stun, reach, shakes, anchors)
     local runs = reach > 0
     return {
         attack = attack, debut = "9041_0", death = "0", stun = stun, hit = "9021_0",
         build = "9011_0", pd0 = runs and "9032_0" or "0", pd1 = runs and "9031_0" or "0",
         hc1 = runs and "9031_0" or "0", hc2 = "0", anchors = anchors, reach = reach,
-        melee = runs,
+        melee = runs, shakes = shakes,
         audio = {Dead = "explosion", Dc = "jet", Accumulate = "charge"},
     }
 end
 
 local units = {
-    [101] = Unit("1011_15,1012_1", "9001_0", 3.5, {0, 0.2, 0, 2.6, 0, 5.4}),
-    [102] = Unit("1021_16,1022_1", "9001_0", 3, {0, 0.2, 0, 2.4, 0, 4.8}),
-    [103] = Unit("1031_8,1032_5,1033_0", "9001_0", -100, {0, 0.6, 0, 2.6, 0, 4.6}),
+    [101] = Unit("1011_15,1012_1", "9001_0", 3.5, "16_0.15_12_60_1.5_1.5_0",
+                 {0, 0.2, 0, 2.6, 0, 5.4}),
+    [102] = Unit("1021_16,1022_1", "9001_0", 3, "17_0.2_14_60_2.5_2.5_0",
+                 {0, 0.2, 0, 2.4, 0, 4.8}),
+    [103] = Unit("1031_8,1032_5,1033_0", "9001_0", -100, "0", {0, 0.6, 0, 2.6, 0, 4.6}),
     [201] = Unit("2011_20,2012_1;2013_18,2015_0;2014_24,2015_0", "9002_0", 0,
-                 {0, 0.2, 0, 4, 0, 8.2}),
-    [202] = Unit("2021_16;2022_16,2023_0", "9001_0", -100, {0, 0.2, 0, 2, 0, 4.6}),
+                 "21_0.3_16_70_4_4_0,10_0.12_10_50_1.5_1.5_0", {0, 0.2, 0, 4, 0, 8.2}),
+    [202] = Unit("2021_16;2022_16,2023_0", "9001_0", -100, "40_0.25_14_60_3_3_0",
+                 {0, 0.2, 0, 2, 0, 4.6}),
     [203] = Unit("2031_9,2032_0,2033_0;2031_15,2032_0,2033_0", "9001_0", -100,
-                 {0, 0.2, 0, 2.6, 0, 4.6}),
+                 "13_0.08_10_50_0.8_0.8_0,6_0.08_10_50_0.8_0.8_0", {0, 0.2, 0, 2.6, 0, 4.6}),
 }
 
 -- Registers every row with the battle's effect table; `cell(id)` is called for each.
