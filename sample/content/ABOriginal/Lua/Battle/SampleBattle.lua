@@ -93,9 +93,9 @@ local function CreateSkill(id, level)
 end
 
 -- Makes both teams through the builder. `viewFor(unit)` gives a unit's view, or nil headless. A
--- unit's `effects` are its effect chains in the builder's texts, its attack distance (`reach`) and
--- whether it runs to its targets (`melee`), as Battle/Effects gives them for each template; a
--- headless battle needs none.
+-- unit's `effects` are its effect chains in the builder's texts, its attack distance (`reach`),
+-- whether it runs to its targets (`melee`) and its camera shakes, as Battle/Effects gives them for
+-- each template; a headless battle needs none.
 function battle.Build(teams, viewFor)
     local B = Game.CreatRoleData
     B.ClearData()
@@ -112,7 +112,7 @@ function battle.Build(teams, viewFor)
             B.SetGeneralattack({0.4}, e.attack or "0", e.debut or "0", e.death or "0",
                 e.stun or "0", e.hit or "0", e.build or "0", e.pd0 or "0", e.pd1 or "0",
                 e.hc1 or "0", e.hc2 or "0")
-            B.SetWpen(e.reach or 1, "0", "0", {0}, {1})
+            B.SetWpen(e.reach or 1, "0", e.shakes or "0", {0}, {1})
             B.SetForwardType(0, 0, 0, unit.name, 0, 0, side == "left", unit.column, unit.row,
                 order, unit.id, gameId, 1, 1, 1)
             B.SetAbt(unit.def or 0, unit.hp, unit.atk, unit.agile or 0, unit.crit or 0,

@@ -2,7 +2,7 @@
 -- Battle/SampleBattle played out by the views, paced by their clips.
 --
 --     local show = require "Battle/Show"
---     show.Start {speed = 2, onTurn = function(turn, points) end, onEnd = function(winner) end}
+--     show.Start {speed = 2, onTurn = function(index) end, onEnd = function(winner) end}
 --
 -- The rules decide everything at once, as they do headless; the show only waits between the
 -- observer's events, so its pace never changes the outcome. The views' templates are
@@ -30,10 +30,10 @@ Show.exFirstId = 9901
 -- The cut-scene plays once this round has ended.
 Show.cutscene = {afterRound = 2}
 
--- The head that the turn strip shows for each template, and whose blows shake the camera.
+-- The head that the turn strip shows for each template.
 Show.looks = {
     [101] = {icon = 1001}, [102] = {icon = 1002}, [103] = {icon = 1004},
-    [201] = {icon = 2001, heavy = true}, [202] = {icon = 2002, heavy = true}, [203] = {icon = 1003},
+    [201] = {icon = 2001}, [202] = {icon = 2002}, [203] = {icon = 1003},
 }
 
 local function Optional(name)
@@ -135,8 +135,12 @@ local function Approach(unit, target)
         view:StartBefAtkFly()
         Wait(run)
     end
-    turn.moved = true
+    turn.attacked = true
     view:Loop_AtkAtk(targetView)
+    if unit.Shake_Dlay and unit.Shake_Dlay.Count > 0 then
+        view:StartIeSHowShake_C(0, unit.Shake_Dlay, unit.Shake_Dur, unit.Shake_Stg,
+            unit.Shake_Random, unit.Shake_X, unit.Shake_Y, unit.Shake_Z, {targetView}, false)
+    end
     Loop.Instance:AddNorAtkEffect(unit, unit.BulleFlyTime)
     Wait(Show.impacts[unit.m_ID] or 0.4)
 end
@@ -163,7 +167,6 @@ end
 local observer = {}
 
 function observer.Attack(unit, target)
-    turn.attacker = unit
     if not StartsEx(unit, target) then
         Approach(unit, target)
     end
@@ -176,9 +179,6 @@ function observer.Hit(attacker, target, how, amount, change)
     view:HpDown(change, kind, critical, amount + change, 0, 0.6, 1, false)
     view:HitNew()
     attacker.MyAni:Set_SJ_Eff(view)
-    if LooksOf(attacker).heavy then
-        Game.CMgrCamera.Instance:CameraShake_C(0, 0.3, 12, 90, 1, 1, 0, nil)
-    end
     Wait(0.3)
 end
 
@@ -242,7 +242,7 @@ function observer.TurnEnd()
         Mgr.SetGameSpeed(1)
     end
     local unit = turn.unit
-    if unit and not unit.Remove and turn.moved then
+    if unit and not unit.Remove and turn.attacked then
         local view = unit.MyAni
         local back = view:AtkBackTime()
         view:AtkBack()
@@ -372,29 +372,12 @@ local function RegisterRows(effects)
     end
 end
 
--- The display over each unit, from the battle screen's template: it stands in the world.
-local function DisplayTemplate()
-    local holder = Engine.SceneObject("Templates")
-    holder:SetActive(false)
-    local display
-    Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Battle/UI/RoleUI.prefab", true,
-        function(go) display = go end)
-    local canvas = display:AddComponent(Engine.Canvas)
-    canvas.renderMode = Engine.RenderMode.World
-    canvas.sortingOrder = 20
-    display.localScale = Engine.Vector3(0.2, 0.2, 0.2)
-    display:SetParent(holder, false)
-    return display
-end
-
 -- Makes the views, builds the teams on them, registers the effect rows and waits for the fight.
 -- options: speed (1 or 2), onTurn(index), onEnd(winner).
 function Show.Start(options)
     Show.options = options or {}
     local effects = Optional("Battle/Effects")
     local teams = Teams(effects)
-    local stage = Mgr.Instance
-    stage.preUI = DisplayTemplate()
     local views, gameId = {}, 0
     for _, side in ipairs {"left", "right"} do
         for _, unit in ipairs(teams[side]) do
