@@ -112,7 +112,7 @@ public:
 
     /// Shows the cut-in of unit template `id`, with the icon of occupation 1 to 4, its head at
     /// (x, y) below the head root.
-    void ShowExHead(std::string id, int occupation, int x, int y);
+    void ShowExHead(const std::string& id, int occupation, int x, int y);
 
 private:
     void SetLayersActive(bool active);

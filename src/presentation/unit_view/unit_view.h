@@ -307,7 +307,7 @@ public:
     List<Handle<SkeletonAnimation>> Bodys;
 
     void SetAni(std::string aniName, bool _loop);
-    void SetLastAni(std::string /*aniName*/, bool /*_loop*/) {}
+    void SetLastAni(const std::string& /*aniName*/, bool /*_loop*/) {}
 };
 
 /// Swaps a renderer's material by the battle's skeleton lighting setting.
