@@ -53,7 +53,7 @@ public:
     void New_LoadUsm(int playerID);
     /// Starts both schedules from these values; a name of "0", or none, has no movie or effect.
     /// The effect resumes after a pause at the time it would have reached without it.
-    void New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DEffectName,
+    void New_RealPlayVideo(const std::string& EffectName, std::string Ex_Q3DEffectName,
                            Array<float> Ex_VideoTime, Array<float> Ex_Q3dTime,
                            std::string Ex_VFXCamera, std::string Ex_AtkPos, std::string Ex_HitPos,
                            float Ex_AtkAniDelay, int Ex_ShowBG, bool Q3DSelfPosition,
@@ -63,7 +63,7 @@ public:
     /// effect; the effect resumes where it stopped.
     void RealPlayVideo();
     /// Shows and plays the opened movie; the name is not used.
-    void PlayUsm(std::string _ExUsmName);
+    void PlayUsm(const std::string& _ExUsmName);
     /// Places the quad for the start of a battle.
     void SetShowSprite() override;
 
