@@ -222,7 +222,7 @@ void CKQEffectShow::InitCKqEffect(int _AtkRoleId, int _HitRoleId, float _EndTime
                                   float _PlaySpeed, float _Delay, int _Loop, int _StartType,
                                   int _EndType, int _EndOffsetType, float _EndPos_X,
                                   float _EndPos_Y, float _EndPos_Z, int _FlyLine, float _FlySpeed_X,
-                                  float _FlySpeed_Y, float _FlySpeed_Z, std::string _bone,
+                                  float _FlySpeed_Y, float _FlySpeed_Z, const std::string& _bone,
                                   int _sound_delay, std::string _sound) {
     const float S = CBattleData::ALLScal;
     Sound = std::move(_sound);
@@ -282,14 +282,14 @@ void CKQEffectShow::InitCKqEffect_gaming(
     float _Pos_Y, float _Pos_Z, float _Rot_X, float _Rot_Y, float _Rot_Z, float _PlaySpeed,
     float _Delay, int _Loop, int _StartType, int _EndType, int _EndOffsetType, float _EndPos_X,
     float _EndPos_Y, float _EndPos_Z, int _FlyLine, float _FlySpeed_X, float _FlySpeed_Y,
-    float _FlySpeed_Z, std::string _bone, int _sound_delay, std::string _sound) {
+    float _FlySpeed_Z, const std::string& _bone, int _sound_delay, std::string _sound) {
     viaUnitTable_ = true;
     try {
         InitCKqEffect(_AtkRoleId, _HitRoleId, _EndTime, _EffectType, std::move(_EffectName),
                       std::move(_AniName), _Scale_X, _Scale_Y, _Scale_Z, _Pos_X, _Pos_Y, _Pos_Z,
                       _Rot_X, _Rot_Y, _Rot_Z, _PlaySpeed, _Delay, _Loop, _StartType, _EndType,
                       _EndOffsetType, _EndPos_X, _EndPos_Y, _EndPos_Z, _FlyLine, _FlySpeed_X,
-                      _FlySpeed_Y, _FlySpeed_Z, std::move(_bone), _sound_delay, std::move(_sound));
+                      _FlySpeed_Y, _FlySpeed_Z, _bone, _sound_delay, std::move(_sound));
     } catch (const std::exception&) {
         viaUnitTable_ = false;
         throw;

@@ -143,8 +143,8 @@ public:
                        float _Rot_X, float _Rot_Y, float _Rot_Z, float _PlaySpeed, float _Delay,
                        int _Loop, int _StartType, int _EndType, int _EndOffsetType, float _EndPos_X,
                        float _EndPos_Y, float _EndPos_Z, int _FlyLine, float _FlySpeed_X,
-                       float _FlySpeed_Y, float _FlySpeed_Z, std::string _bone, int _sound_delay,
-                       std::string _sound);
+                       float _FlySpeed_Y, float _FlySpeed_Z, const std::string& _bone,
+                       int _sound_delay, std::string _sound);
     /// The same, with the views from the battle's unit table and the start z at an eighth.
     void InitCKqEffect_gaming(int _AtkRoleId, int _HitRoleId, float _EndTime, int _EffectType,
                               std::string _EffectName, std::string _AniName, float _Scale_X,
@@ -153,7 +153,7 @@ public:
                               float _PlaySpeed, float _Delay, int _Loop, int _StartType,
                               int _EndType, int _EndOffsetType, float _EndPos_X, float _EndPos_Y,
                               float _EndPos_Z, int _FlyLine, float _FlySpeed_X, float _FlySpeed_Y,
-                              float _FlySpeed_Z, std::string _bone, int _sound_delay,
+                              float _FlySpeed_Z, const std::string& _bone, int _sound_delay,
                               std::string _sound);
     /// Makes the object from the table's template cache instead of loading it.
     void C_InitEffect();
@@ -165,8 +165,8 @@ public:
     /// shows no camera of its own, and makes its hit anchor the stage's. None when the template
     /// is not cached. `_AniDelayTime` is accepted and not used.
     Handle<CKQEffectShow> InitEXEffect(bool _NeedFlip, float _KillTime, std::string _Q3dEffName,
-                                       std::string _RotCamera, std::string _AtkPos,
-                                       std::string _HitPos, Handle<EffectUnitView> _AtkAni,
+                                       const std::string& _RotCamera, const std::string& _AtkPos,
+                                       const std::string& _HitPos, Handle<EffectUnitView> _AtkAni,
                                        float _AniDelayTime, int Ex_ShowBG,
                                        Vector3 q3dPrefabPosition);
     /// Pauses the 3D effect: its object goes inactive, and its timeline with it.

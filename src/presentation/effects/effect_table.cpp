@@ -28,7 +28,7 @@ void CKQEffectShowMgr::Creat_Id_Data(int id, int animated_type, float endtime,
                                      std::string endpoint, std::string end_position, int trajectory,
                                      int effect_type, int Flyingspeed, std::string angle, int speed,
                                      std::string size, int exposure,
-                                     std::function<void(int)> cell) {
+                                     const std::function<void(int)>& cell) {
     const Ref<CEffectData> row = CEffectData::CreatCEffectData(
         id, animated_type, endtime, std::move(EffectName), std::move(type), subtype,
         std::move(animation), sound_delay, std::move(sound), delay, std::move(starting_point),

@@ -38,7 +38,7 @@ public:
                               std::string starting_position, std::string end_object,
                               std::string endpoint, std::string end_position, int trajectory,
                               int effect_type, int Flyingspeed, std::string angle, int speed,
-                              std::string size, int exposure, std::function<void(int)> cell);
+                              std::string size, int exposure, const std::function<void(int)>& cell);
     /// After 0.3 s hands the distinct preload ids to `_fuc`, and 1.5 s later starts the fight.
     /// Nothing in a battle without views.
     static void CreatEffectPre(IdsCallback _fuc);

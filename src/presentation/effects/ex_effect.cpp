@@ -27,12 +27,10 @@ Handle<SceneObject> FindInCopy(SceneObject& copy, const std::string& name) {
 
 }  // namespace
 
-Handle<CKQEffectShow> CKQEffectShow::InitEXEffect(bool _NeedFlip, float _KillTime,
-                                                  std::string _Q3dEffName, std::string _RotCamera,
-                                                  std::string _AtkPos, std::string _HitPos,
-                                                  Handle<EffectUnitView> _AtkAni,
-                                                  float /*_AniDelayTime*/, int Ex_ShowBG,
-                                                  Vector3 q3dPrefabPosition) {
+Handle<CKQEffectShow> CKQEffectShow::InitEXEffect(
+    bool _NeedFlip, float _KillTime, std::string _Q3dEffName, const std::string& _RotCamera,
+    const std::string& _AtkPos, const std::string& _HitPos, Handle<EffectUnitView> _AtkAni,
+    float /*_AniDelayTime*/, int Ex_ShowBG, Vector3 q3dPrefabPosition) {
     const Handle<SceneObject>* cached =
         CKQEffectShowMgr::Instance ? CKQEffectShowMgr::Instance->Dic_Name_Go.Find(_Q3dEffName)
                                    : nullptr;

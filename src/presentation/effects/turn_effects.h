@@ -81,7 +81,7 @@ public:
 private:
     enum class Builder { Main, MainByType, Normal, NormalHit, FollowEffects };
     struct Build {
-        Builder builder;
+        Builder builder = Builder::Main;
         bool onlyLoop = false;
         float flyTime = 0;
         int actionType = 0;

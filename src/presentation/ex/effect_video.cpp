@@ -98,7 +98,7 @@ void CEffectVideo::New_LoadUsm(int playerID) {
     EXUSMPlayer->SetUrl(path);
 }
 
-void CEffectVideo::New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DEffectName,
+void CEffectVideo::New_RealPlayVideo(const std::string& EffectName, std::string Ex_Q3DEffectName,
                                      Array<float> Ex_VideoTime, Array<float> Ex_Q3dTime,
                                      std::string Ex_VFXCamera, std::string Ex_AtkPos,
                                      std::string Ex_HitPos, float Ex_AtkAniDelay, int Ex_ShowBG,
@@ -107,17 +107,17 @@ void CEffectVideo::New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DE
                                      Vector3 Ex_Q3DSonPositionRight,
                                      Vector3 Ex_Q3DSonPositionLeft) {
     Start({.hasMovie = EffectName != "0",
-           .effectName = Ex_Q3DEffectName,
+           .effectName = std::move(Ex_Q3DEffectName),
            .movieTimes = Seconds(Ex_VideoTime),
            .effectTimes = Seconds(Ex_Q3dTime),
-           .camera = Ex_VFXCamera,
-           .attackerAnchor = Ex_AtkPos,
-           .hitAnchor = Ex_HitPos,
+           .camera = std::move(Ex_VFXCamera),
+           .attackerAnchor = std::move(Ex_AtkPos),
+           .hitAnchor = std::move(Ex_HitPos),
            .attackerDelay = Ex_AtkAniDelay,
            .showBackground = Ex_ShowBG,
            .atSelf = Q3DSelfPosition,
            .effectPosition = q3dPrefabPosition,
-           .sonName = Ex_Q3DSonEffectName,
+           .sonName = std::move(Ex_Q3DSonEffectName),
            .sonRight = Ex_Q3DSonPositionRight,
            .sonLeft = Ex_Q3DSonPositionLeft,
            .resumeCountsPauses = true});
@@ -262,7 +262,7 @@ Routine CEffectVideo::ClearMirrorAfter(float seconds) {
     }
 }
 
-void CEffectVideo::PlayUsm(std::string /*_ExUsmName*/) {
+void CEffectVideo::PlayUsm(const std::string& /*_ExUsmName*/) {
     if (!EXUSM) {
         LogError("CEffectVideo: no movie quad to show");
         return;

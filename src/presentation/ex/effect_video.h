@@ -54,7 +54,7 @@ public:
     /// Starts both schedules from these values: a movie name of "0" has no movie; an effect name
     /// of "0" or an empty one, or an empty effect schedule, has no 3D effect.
     /// The effect resumes after a pause at the time it would have reached without it.
-    void New_RealPlayVideo(std::string EffectName, std::string Ex_Q3DEffectName,
+    void New_RealPlayVideo(const std::string& EffectName, std::string Ex_Q3DEffectName,
                            Array<float> Ex_VideoTime, Array<float> Ex_Q3dTime,
                            std::string Ex_VFXCamera, std::string Ex_AtkPos, std::string Ex_HitPos,
                            float Ex_AtkAniDelay, int Ex_ShowBG, bool Q3DSelfPosition,
@@ -64,7 +64,7 @@ public:
     /// effect; the effect resumes where it stopped.
     void RealPlayVideo();
     /// Shows and plays the opened movie; the name is not used.
-    void PlayUsm(std::string _ExUsmName);
+    void PlayUsm(const std::string& _ExUsmName);
     /// Places the quad for the start of a battle.
     void SetShowSprite() override;
 
@@ -113,7 +113,7 @@ public:
 
     /// Shows the cut-in of unit template `id`, with the icon of occupation 1 to 4, its head at
     /// (x, y) below the head root.
-    void ShowExHead(std::string id, int occupation, int x, int y);
+    void ShowExHead(const std::string& id, int occupation, int x, int y);
 
 private:
     void SetLayersActive(bool active);

@@ -31,7 +31,7 @@ void EXHead::OnDestroy() {
     }
 }
 
-void EXHead::ShowExHead(std::string id, int occupation, int x, int y) {
+void EXHead::ShowExHead(const std::string& id, int occupation, int x, int y) {
     SetLayersActive(true);
     if (const Handle<Animator> animator = Owner().GetComponent<Animator>()) {
         animator->Rebind();  // the default clip, from its start

@@ -92,9 +92,9 @@ void CAnimation::OnStep() {
     UpdataMove();
 }
 
-void CAnimation::CCreatGo(int gameid, std::string ObjName, int posX, int PosY, bool IsLeft,
-                          float /*delay*/, int HP, float _qzoom, std::string tempRoleId, int MaxHP,
-                          Created cell) {
+void CAnimation::CCreatGo(int gameid, const std::string& ObjName, int posX, int PosY, bool IsLeft,
+                          float /*delay*/, int HP, float _qzoom, const std::string& tempRoleId,
+                          int MaxHP, const Created& cell) {
     const Handle<CKQBattleMgr> stage = CKQBattleMgr::Instance();
     if (!stage) {
         return;
@@ -178,8 +178,8 @@ void CAnimation::CCreatGo(int gameid, std::string ObjName, int posX, int PosY, b
     });
 }
 
-void CAnimation::CCreatUIGo(std::string ObjName, int gameid, float _qzoom, std::string tempRoleId,
-                            Created cell) {
+void CAnimation::CCreatUIGo(const std::string& ObjName, int gameid, float _qzoom,
+                            const std::string& tempRoleId, const Created& cell) {
     const Handle<CKQBattleMgr> stage = CKQBattleMgr::Instance();
     if (!stage) {
         return;
@@ -575,7 +575,7 @@ void CAnimation::PlayRole(const std::string& cue) {
     CMgrAudio::Instance().PlayRole(cue, 1, 0, false, 0, 0, "Normal");
 }
 
-void BossAni::SetAni(std::string aniName, bool _loop) {
+void BossAni::SetAni(const std::string& aniName, bool _loop) {
     for (const Handle<SkeletonAnimation>& body : Bodys.Copy()) {
         if (body && body->GetState()) {
             body->GetState()->SetAnimation(0, aniName, _loop);

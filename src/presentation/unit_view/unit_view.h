@@ -106,11 +106,11 @@ public:
 
     // Creation and the player.
 
-    static void CCreatGo(int gameid, std::string ObjName, int posX, int PosY, bool IsLeft,
-                         float delay, int HP, float _qzoom, std::string tempRoleId, int MaxHP,
-                         Created cell);
-    static void CCreatUIGo(std::string ObjName, int gameid, float _qzoom, std::string tempRoleId,
-                           Created cell);
+    static void CCreatGo(int gameid, const std::string& ObjName, int posX, int PosY, bool IsLeft,
+                         float delay, int HP, float _qzoom, const std::string& tempRoleId,
+                         int MaxHP, const Created& cell);
+    static void CCreatUIGo(const std::string& ObjName, int gameid, float _qzoom,
+                           const std::string& tempRoleId, const Created& cell);
     static void SetRoleData(Handle<CAnimation> temp, int gameid, int posX, int PosY, bool IsLeft,
                             float delay, int HP);
     void GetAniTime();
@@ -201,23 +201,23 @@ public:
     void SetHPWithoutNumber(int hp);
     void SetHPMax(int hp, int _Skilltype);
     void SetHPmax(int maxHP);
-    void AddBuff(int id, std::string _Name, int _Truns, std::string _BuffName);
+    void AddBuff(int id, const std::string& _Name, int _Truns, const std::string& _BuffName);
     void RemoveBuff(int id, int _Truns);
     void RemoveBuff(int BuffType);
-    void RemoveBuffEffect(std::string name, int buffType);
+    void RemoveBuffEffect(const std::string& name, int buffType);
     void RemoveSkillIcon(Ref<BuffIconEntry> _text) override;
     void SkillTime(Ref<UI_IconShow> _text, int _turnNumber);
     void BuffTurnMinusOne() { AllBuffTurnMinusOne(); }
     void AllBuffTurnMinusOne();
     void SetTempt(bool temp);
     bool GetTempt();
-    void SetAtk(int AtkNum);
-    void SetAtkRatio(float ratio);
-    void SetSupport(int SupNum);
-    void SetDef(float DefNum);
-    void SetCrit(float CritNum);
-    void SetCritDMG(float CritDMGNum);
-    void SetAgile(float AgileNum);
+    void SetAtk(int value);
+    void SetAtkRatio(float value);
+    void SetSupport(int value);
+    void SetDef(float value);
+    void SetCrit(float value);
+    void SetCritDMG(float value);
+    void SetAgile(float value);
     void AddShield(int _shieldValue);
     void ThisDead(int _Dmg);
     void BeHit(bool isCrit, bool _canShield, int _Dmg, int atkNumberType, bool _isGrey);
@@ -326,8 +326,8 @@ class BossAni : public Component {
 public:
     List<Handle<SkeletonAnimation>> Bodys;
 
-    void SetAni(std::string aniName, bool _loop);
-    void SetLastAni(std::string /*aniName*/, bool /*_loop*/) {}
+    void SetAni(const std::string& aniName, bool _loop);
+    void SetLastAni(const std::string& /*aniName*/, bool /*_loop*/) {}
 };
 
 /// Swaps a renderer's material by the battle's skeleton lighting setting.

@@ -446,7 +446,7 @@ Routine CAnimation::IeMove(float delay, float seconds, Vector3 goal) {
 }
 
 void CAnimation::DelayPlayAni(std::string _name, float _delaytime, bool _loop) {
-    StartRoutine(DelayedPlay(_delaytime, _name, _loop));
+    StartRoutine(DelayedPlay(_delaytime, std::move(_name), _loop));
 }
 
 void CAnimation::StopAllCor() {

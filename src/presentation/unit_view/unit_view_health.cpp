@@ -83,7 +83,8 @@ void CAnimation::SetHPmax(int maxHP) {
     DataOf(*this).m_HPmax = maxHP;
 }
 
-void CAnimation::AddBuff(int id, std::string _Name, int _Truns, std::string _BuffName) {
+void CAnimation::AddBuff(int id, const std::string& _Name, int _Truns,
+                         const std::string& _BuffName) {
     if (IsWorldBoss || !myHpUi) {
         return;
     }
@@ -132,7 +133,7 @@ void CAnimation::RemoveBuff(int BuffType) {
     }
 }
 
-void CAnimation::RemoveBuffEffect(std::string name, int buffType) {
+void CAnimation::RemoveBuffEffect(const std::string& name, int buffType) {
     const int index = List_EffType.IndexOf(buffType);
     if (index < 0) {
         return;

@@ -163,10 +163,11 @@ void AnimPic::SetSheet() {
 
 void AnimPic::ShowCell(int cell) {
     if (const Handle<Renderer> renderer = render()) {
-        const auto column = static_cast<float>(cell % Columns());
-        const auto row = static_cast<float>(cell / Columns());
-        renderer->GetMaterial()->SetTextureOffset(kMainTexture,
-                                                  {deltaX * column, 1 - deltaY * row - deltaY});
+        const int column = cell % Columns();
+        const int row = cell / Columns();
+        renderer->GetMaterial()->SetTextureOffset(
+            kMainTexture,
+            {deltaX * static_cast<float>(column), 1 - deltaY * static_cast<float>(row) - deltaY});
     }
 }
 

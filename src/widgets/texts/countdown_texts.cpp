@@ -29,11 +29,12 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
     text = Trim(text);
     const size_t blank = text.find(' ');
     const std::string_view date = text.substr(0, blank);
-    std::vector<std::string> pieces = Split(date, date.find('/') != date.npos ? '/' : '-');
+    std::vector<std::string> pieces =
+        Split(date, date.find('/') != std::string_view::npos ? '/' : '-');
     if (pieces.size() != 3) {
         return std::nullopt;
     }
-    if (blank != text.npos) {
+    if (blank != std::string_view::npos) {
         const std::vector<std::string> clock = Split(Trim(text.substr(blank)), ':');
         if (clock.size() < 2 || clock.size() > 3) {
             return std::nullopt;
