@@ -206,7 +206,7 @@ TEST_F(SampleMovies, TheLancersCutInPlaysFromTheCache) {
     player->SetUrl(CMgrRes::Instance().GetResPath("ABOriginal/Role/101/CriUsm/role.usm", true));
     player->Play();
     RunSeconds(1);
-    EXPECT_EQ(player->FrameCount(), 60);
+    EXPECT_EQ(player->FrameCount(), 45);
     EXPECT_EQ(player->Width(), 480);
     EXPECT_EQ(player->Status(), MovieStatus::Playing);
     const Color sun = player->GetTexture()->GetPixel(360, 270 - 120);
@@ -215,7 +215,7 @@ TEST_F(SampleMovies, TheLancersCutInPlaysFromTheCache) {
     SoundFrames heard(kSampleRate / 20);
     Service<Mixer>().Pull(heard);
     EXPECT_GT(Peak(heard), 0.01) << "the rush of air";
-    RunSeconds(1.1);
+    RunSeconds(0.6);
     EXPECT_EQ(player->Status(), MovieStatus::Ended);
     EXPECT_EQ(TakeLog(), "");
 }
