@@ -2,6 +2,7 @@
 #include "battle_stage/stage/battle_manager.h"
 #include "effects/effects_fixture.h"
 #include "frame/content/resources.h"
+#include "platform/animation/skeleton_components.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/file.h"
 #include "platform/render/basic_renderers.h"
@@ -299,7 +300,7 @@ namespace {
 
 TEST_F(Effects, TheExPortraitFlashesItsLayersAndTheUnitsHeadForASecond) {
     AddContent("ABOriginal/Role/1001/WatchSpine/Watch_3D.prefab", R"({"name": "Watch_3D",
-        "children": [{"name": "Face"}]})");
+        "children": [{"name": "Face", "components": [{"type": "SkeletonAnimation"}]}]})");
     PackContent();
     const Handle<EXHead> head = SceneObject::Create("ExHead")->AddComponent<EXHead>();
     ASSERT_EQ(EXHead::Instance, head);
@@ -324,6 +325,8 @@ TEST_F(Effects, TheExPortraitFlashesItsLayersAndTheUnitsHeadForASecond) {
     EXPECT_THAT(heads[0]->LocalPosition(), IsNear(Vector3(0, -50, 0)));
     EXPECT_THAT(heads[0]->LocalScale(), IsNear(Vector3(100, 100, 1)));
     EXPECT_EQ(heads[0]->Find("Face")->Layer(), kUiLayer);
+    EXPECT_EQ(heads[0]->Find("Face")->GetComponent<SkeletonAnimation>()->maskInteraction,
+              SpriteMaskInteraction::VisibleInsideMask);
     RunSeconds(1);
     for (const Handle<SceneObject>& layer : layers) {
         EXPECT_FALSE(layer->IsActiveSelf()) << layer->Name();
