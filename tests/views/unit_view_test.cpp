@@ -419,7 +419,6 @@ TEST_F(UnitViews, ScriptsCreateAndDriveAView) {
     EXPECT_EQ(Eval<std::string>("clip"), "gj");
     EXPECT_FLOAT_EQ(Eval<float>("length"), 0.5f);
     EXPECT_EQ(Eval<int>("made.GameID"), 7);
-    EXPECT_EQ(Eval<int>("made.MaxHP"), 90);
     EXPECT_FLOAT_EQ(Eval<float>("made.Mid_Y"), 4 * CKQBattleMgr::AllQ3dEffectScal);
     EXPECT_FLOAT_EQ(Eval<float>("made.Mid_Z"), 2);
     EXPECT_FLOAT_EQ(Eval<float>("cell[0]"),
@@ -428,6 +427,33 @@ TEST_F(UnitViews, ScriptsCreateAndDriveAView) {
     const Handle<SceneObject> object = CKQBattleMgr::RightRoot->Find("Scripted");
     ASSERT_TRUE(object);
     EXPECT_FALSE(object->GetComponent<CAnimation>()->MyAnimation->Owner().IsActiveSelf());
+    EXPECT_EQ(object->GetComponent<CAnimation>()->MaxHP, 90);
+}
+
+TEST_F(UnitViews, ScriptsSeeTheWholeSurfaceOfAViewAndNoMore) {
+    const ClassInfo* view = FindClass("CAnimation");
+    ASSERT_TRUE(view);
+    size_t fields = 0, methods = 0;
+    for (const ClassInfo* type = view; type && type != &ClassOf<Component>(); type = type->base) {
+        fields += type->fields.size();
+        methods += type->methods.size();
+    }
+    EXPECT_EQ(fields, 56u);
+    EXPECT_EQ(methods, 118u) << "overloads of one name count once";
+    for (const char* member : {"roleData", "deadPos", "Lengt_ω", "AtkHid", "List_SameNumber",
+                               "Exbgm_low", "IsSHowBone"}) {
+        EXPECT_TRUE(view->FindField(member)) << member;
+    }
+    for (const char* member : {"HP", "MaxHP", "List_NameBefAtk", "List_TimeBefAtk"}) {
+        EXPECT_FALSE(view->FindField(member)) << member << " is the view's own";
+    }
+    for (const char* member : {"OnDestroy", "HitNew", "Add_HC2_eff", "GetFaceto", "UIFlayIn"}) {
+        EXPECT_TRUE(view->FindMethod(member)) << member;
+    }
+    for (const char* member :
+         {"SetUIActive", "RealSetDead", "UpdataMove", "CreatOneAniEff", "SetActionEff"}) {
+        EXPECT_FALSE(view->FindMethod(member)) << member << " is the view's own";
+    }
 }
 
 }  // namespace

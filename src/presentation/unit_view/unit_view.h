@@ -103,6 +103,8 @@ public:
 
     void OnStart() override;
     void OnStep() override;
+    /// Does nothing of its own: the stage's teardown destroys what the view made.
+    void OnDestroy() override {}
 
     // Creation and the player.
 
