@@ -171,6 +171,18 @@ TEST_F(Cutscene, SkipEndsOnceAndAlwaysBringsTheMapBack) {
     EXPECT_EQ(Count("finished"), 1);
 }
 
+TEST_F(Cutscene, ASkipWhoseEventFailsStillEndsTheShow) {
+    SetGlobal("showText", ShowSpec().Text());
+    Lua("Game.GorvandelShowManager.Instance:Show(1, 1, 1, showText, '')");
+    RunFrames(2);
+    ASSERT_TRUE(Manager().HasInit);
+    Lua("Event.Go = function() error('no such event') end");
+    EXPECT_NE(LuaError("Game.GorvandelShowManager.Instance:SkipCutscene()"), "");
+    EXPECT_EQ(Count("finished"), 1);
+    EXPECT_TRUE(map_->IsActiveSelf());
+    EXPECT_TRUE(uiRoot_->IsActiveSelf());
+}
+
 TEST_F(Cutscene, AnEndWithAnotherIndexLeavesTheMapHidden) {
     ShowSpec spec;
     spec.atkIndex = "2";

@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "frame/host/lua_host.h"
 #include "frame/timers/timer_manager.h"
 #include "platform/core/log.h"
@@ -241,11 +243,21 @@ void GorvandelShowManager::SkipCutscene() {
     HasInit = false;
     IsEnd = true;
     atkIndex = 1;
-    RunSkipEvent();
-    if (_OnSkip) {
-        _OnSkip();
+    // The end runs even when the skip event or the scripts' handler fails, so that the hidden
+    // scene and UI come back and _OnFinish is called; the error still reaches the caller.
+    std::exception_ptr failure;
+    try {
+        RunSkipEvent();
+        if (_OnSkip) {
+            _OnSkip();
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
     AttackAnimation_OnLeavePhase3();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void GorvandelShowManager::RunSkipEvent() {
