@@ -323,5 +323,18 @@ TEST_F(Instances, RaiseTheirParticlesOverAWorldBossAndLoopAsTheirRowSays) {
     EXPECT_TRUE(glow->loop);
 }
 
+TEST_F(Instances, ShowScriptsTheirPublicFieldsOnly) {
+    const ClassInfo* effect = FindClass("CKQEffectShow");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->fields.size(), 42u);
+    for (const char* field : {"Sound", "TheHitGo", "Rot_Y", "FlyTime", "vfxCamera", "Button"}) {
+        EXPECT_TRUE(effect->FindField(field)) << field;
+    }
+    for (const char* field : {"MyTimeType", "InitRotY", "IsPlay", "IsFlyIng", "V3StartPos",
+                              "realSpeedY", "mySke", "Play2Hid"}) {
+        EXPECT_FALSE(effect->FindField(field)) << field << " is the instance's own";
+    }
+}
+
 }  // namespace
 }  // namespace tactics

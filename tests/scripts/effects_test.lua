@@ -55,7 +55,7 @@ cases.add("chains give instances their delays, and play them without views", fun
     equal(list.Count, 2)
     equal(math.abs(list[1].DealyTime - (0.1 + 6 / 30 + 0.5)) < 1e-5, true)
     local effect = list[1].CEffect
-    equal(effect.MyTimeType, Game.EffectTimeType.Normal)
+    equal(effect.EndTime, 0.5)
     equal(effect.TheAtkGo, nil)
     turn:PlayThisTurn()
     equal(effect:IsDiscarded(), true)

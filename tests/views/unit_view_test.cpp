@@ -307,6 +307,19 @@ TEST_F(UnitViews, SomeTargetsNeedNoRun) {
     EXPECT_FLOAT_EQ(mover->AtkBackTime(), 0.2f);
 }
 
+TEST_F(UnitViews, AWorldBossTurnsToAnAllyBehindItBeforeItRuns) {
+    const Handle<CAnimation> boss = Create(1, true, 3, 1);
+    const Handle<CAnimation> ally = Create(2, true, 1, 2);
+    const float behind = ally->Owner().Position().x < boss->Owner().Position().x ? -1 : 1;
+    boss->SetScaleX(-behind);
+    boss->ThisIsWorldBoss();
+    EXPECT_GT(boss->GetFlyTime(boss, ally), 0);
+    EXPECT_EQ(boss->My_AtkTarType, CAnimation::AtkTarType::Our);
+    EXPECT_EQ(boss->My_TarPos, CAnimation::TarPos::Back);
+    EXPECT_EQ(boss->GetFaceto(), behind) << "the plan turns the figure itself, a boss's too";
+    EXPECT_FALSE(boss->m_mirrorOnend);
+}
+
 TEST_F(UnitViews, UnequalShakeArraysRunTheStepsThatAllHave) {
     const Handle<CAnimation> attacker = Create(1, true, 6, 1);
     const Handle<SceneObject> object = SceneObject::Create("Counted", *CKQBattleMgr::RightRoot);

@@ -34,6 +34,8 @@ float CAnimation::GetFlyTime(Handle<CAnimation> tempAtkRoleAni, Handle<CAnimatio
     }
     const Unit& attacker = *tempAtkRoleAni->roleData;
     const Unit& target = *_SleRoleAni->roleData;
+    // The plan turns the figure itself, a world boss's too.
+    const auto turn = [this] { SetFacing(*MyAnimation, -GetFaceto()); };
     if (&attacker == &target) {
         return -1;
     }
@@ -80,7 +82,7 @@ float CAnimation::GetFlyTime(Handle<CAnimation> tempAtkRoleAni, Handle<CAnimatio
                 return 0;
             }
             if (attacker.Attackmode == 0 && My_AtkTarType == AtkTarType::Our && s != f) {
-                SetScaleX(-GetFaceto());
+                turn();
                 My_TarPos = TarPos::Situ;
                 return 0;
             }
@@ -99,12 +101,12 @@ float CAnimation::GetFlyTime(Handle<CAnimation> tempAtkRoleAni, Handle<CAnimatio
         m_mirrorOnend = ahead && My_AtkMode == AtkMode::Backstab;
     } else if (My_AtkMode == AtkMode::Rush) {
         if (!ahead) {
-            SetScaleX(-GetFaceto());
+            turn();
         }
         m_mirrorOnend = ahead;
     } else {
         if (!ahead) {
-            SetScaleX(-GetFaceto());
+            turn();
         }
         m_mirrorOnend = !ahead;
     }
