@@ -110,11 +110,12 @@ protected:
             stage.speed = {}
             local turns = {{}}
             stage.onTurn = function() turns[#turns + 1] = Points() end
+            -- In place of the menu's own, which would bring up the result.
+            require("UI/Menu").Battle()
             stage.onEnd = function(winner)
                 shown = winner .. "\n" .. table.concat(turns, "\n")
                 speedAtEnd = Engine.Time.timeScale
             end
-            require("UI/Menu").Battle()
         )",
                         pace.speed));
         const double limit = 400;  // seconds of the battle's own time
