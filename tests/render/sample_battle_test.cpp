@@ -1,3 +1,4 @@
+#include "battle_rules/skills/skill_queue.h"
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/camera/part_stroke.h"
@@ -7,9 +8,11 @@
 #include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/device/settings.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/ui/controls/input_field.h"
+#include "presentation/cutscene/show_manager.h"
 #include "presentation/ex/effect_video.h"
 #include "presentation/unit_view/unit_view.h"
 #include "support/drawn_test.h"
@@ -227,6 +230,147 @@ TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
     Press(panel + "Starts/Pve");
     WaitForTheStage();
     EXPECT_FALSE(FindObject("Mgr_UI/UI_Root/UI_Scale/TeamSetup(Clone)"));
+}
+
+/// The whole sample battle from the menu, which hands two of its attacks to EX sequences and
+/// stages the cut-scene after its second round.
+class SampleExBattle : public SampleBattle {
+protected:
+    explicit SampleExBattle(int speed = 1) : speed_(speed) {}
+
+    void SetUp() override {
+        OpenTheMenu();
+        Lua(fmt::format("require('Battle/Stage').speed = {}", speed_));
+        Press("Menu(Clone)/Panel/Battle");
+        WaitForTheStage();
+        Lua("nexts = 0; Game.CAddSkill.ExNext = function() nexts = nexts + 1 end");
+    }
+    void TearDown() override { CAddSkill::ExNext = nullptr; }
+
+    /// Steps the battle until the log has said this.
+    void AwaitLog(std::string_view line, double seconds) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                log += TakeLog(LogLevel::Information);
+                return log.find(line) != std::string::npos;
+            },
+            seconds))
+            << "never logged: " << line;
+    }
+
+    /// Clicks the middle of a button of the cut-scene's own screen.
+    void PressShow(const std::string& name) {
+        const Handle<SceneObject> button =
+            Cutscene().battleShow_uiRoot->Find("Form[BattleShow]/" + name);
+        ASSERT_TRUE(button && button->IsActiveInHierarchy()) << name;
+        const Vector2 middle = button->GetComponent<RectTransform>()->GetRect().Center();
+        Service<Input>().Click(Vector2(button->TransformPoint(Vector3(middle, 0))));
+        RunFrames(3);
+    }
+
+    static GorvandelShowManager& Cutscene() { return GorvandelShowManager::Instance(); }
+
+    /// Whether the show goes on to the end of another turn within a minute of battle time.
+    bool TheBattleGoesOn() {
+        Lua("turned = false; require('Battle/Stage').onTurn = function() turned = true end");
+        return StepUntil([&] { return Eval<bool>("turned"); }, 60);
+    }
+
+    std::string log;
+
+private:
+    int speed_;
+};
+
+class SampleExBattleAtTwiceTheSpeed : public SampleExBattle {
+protected:
+    SampleExBattleAtTwiceTheSpeed() : SampleExBattle(2) {}
+};
+
+TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
+    const Handle<CEffectVideo> player = CEffectVideo::Instance;
+    ASSERT_TRUE(player);
+    const struct {
+        const char* name;
+        int templateId;
+        bool mirrored;
+    } cases[] = {{"lancer", 101, false}, {"brute", 201, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AwaitLog(fmt::format("The show plays the EX of {}", c.templateId), 200);
+        const CAnimation& attacker =
+            View(c.templateId == 101, c.templateId == 101 ? "Lancer" : "Brute");
+        const float delay =
+            Eval<float>(fmt::format("require('Show/Ex').rows[{}].delay", c.templateId));
+        const float length =
+            Eval<float>(fmt::format("require('Show/Ex').rows[{}].length", c.templateId));
+        const auto shot = [&](const char* phase) {
+            SaveScreenshot(fmt::format("sample_battle_ex_{}_{}", c.name, phase));
+        };
+        RunSeconds(delay - 0.5);
+        shot("1_camera_opening");
+        EXPECT_TRUE(CMgrCamera::Instance().ExAnimationCamera->Owner().IsActiveSelf());
+
+        RunSeconds(1);
+        shot("2_movie");
+        EXPECT_TRUE(player->EXUSM->IsActiveSelf());
+        EXPECT_EQ(player->Mirror->flipHorizontal, c.mirrored);
+
+        RunSeconds(1.7);
+        shot("3_effect_and_target");
+        ASSERT_TRUE(CKQBattleMgr::Instance()->Q3dEffHitPos);
+        EXPECT_EQ(CKQBattleMgr::Instance()->Q3dEffHitPos->ChildCount(), 1) << "the grabbed target";
+
+        RunSeconds(length - 2.2 + 0.1);
+        RunFrames(10);
+        shot("4_restored");
+        EXPECT_FALSE(player->Mirror->flipHorizontal);
+        EXPECT_FALSE(CMgrCamera::Instance().ExAnimationCamera->Owner().IsActiveSelf());
+        EXPECT_TRUE(attacker.MyAnimation->Owner().IsActiveSelf());
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(Eval<int>("nexts"), 2);
+
+    AwaitLog("The show plays the cut-scene", 200);
+    RunSeconds(0.6);
+    SaveScreenshot("sample_battle_cutscene_1_portrait");
+    EXPECT_TRUE(Cutscene().lhPos->IsActiveInHierarchy());
+    RunSeconds(1.4);
+    SaveScreenshot("sample_battle_cutscene_2_strike");
+    EXPECT_TRUE(Cutscene().battleShow_uiRoot->IsActiveSelf());
+    EXPECT_EQ(Cutscene().enemy_TextHp->text, "700 / 1000");
+    // The skip button asks first; "no" lets the show go on.
+    PressShow("Button");
+    SaveScreenshot("sample_battle_cutscene_3_skip_box");
+    PressShow("SkipBox/btnLeft");
+    RunSeconds(0.8);
+    SaveScreenshot("sample_battle_cutscene_4_hit");
+    RunSeconds(0.6);
+    SaveScreenshot("sample_battle_cutscene_5_lost");
+    EXPECT_EQ(Cutscene().enemy_TextHp->text, "0 / 1000");
+    ASSERT_TRUE(
+        StepUntil([&] { return Eval<int>("require('Battle/Show').shown.cutscenes") == 1; }, 10));
+    RunFrames(3);
+    SaveScreenshot("sample_battle_cutscene_6_back");
+    EXPECT_FALSE(Cutscene().battleShow_uiRoot);
+    EXPECT_TRUE(stage->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(TheBattleGoesOn());
+    EXPECT_EQ(Eval<int>("nexts"), 2);
+    EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SampleExBattleAtTwiceTheSpeed, TheCutscenesSkipButtonEndsItAndTheBattleGoesOn) {
+    AwaitLog("The show plays the cut-scene", 300);
+    RunSeconds(2.7);
+    PressShow("Button");
+    PressShow("SkipBox/btnRight");
+    SaveScreenshot("sample_battle_cutscene_7_skipped");
+    EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1);
+    EXPECT_FALSE(Cutscene().battleShow_uiRoot);
+    EXPECT_TRUE(stage->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(TheBattleGoesOn());
+    EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1) << "its end, once";
 }
 
 class WideSampleBattle : public SampleBattle {

@@ -1,11 +1,15 @@
+#include "battle_rules/skills/skill_queue.h"
 #include "battle_stage/globe/ui_bridge.h"
+#include "frame/sound/sound_manager.h"
 #include "frame/ui/form.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
+#include "presentation/ex/effect_video.h"
 #include "servers/servers.h"
 #include "support/drawn_test.h"
 #include "support/project_paths.h"
@@ -60,7 +64,7 @@ protected:
     }
 
     /// Real seconds for a step of the road, on a busy machine and under the sanitizers.
-    static constexpr double kPatience = 120;
+    static constexpr double kPatience = 240;
 
     Input& input = Service<Input>();
     std::string log;
@@ -100,6 +104,11 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     EXPECT_THAT(FindObject("Picked")->GetComponent<Text>()->text, HasSubstr("Chapter 2"));
     SaveScreenshot("road_3_globe");
 
+    // The battle's EX attacks call the scripts back once each, when their scene comes back.
+    Lua("exNexts = 0; Game.CAddSkill.ExNext = function() exNexts = exNexts + 1 end");
+    // The player's faster pace, which the battle gives back at its end.
+    Lua("require('Battle/Stage').speed = 2");
+    const float music = CMgrAudio::Volume(AudioInfo::AudioType::BGM);
     Press("GlobeBar", "Fight");
     AwaitLog("The stage is set");
     EXPECT_EQ(Service<Scenes>().Active().Name(), "Stage");
@@ -107,11 +116,24 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     RunSeconds(3.2);
     SaveScreenshot("road_4_battle");
 
+    // The whole battle is shown, with an EX attack from each side and the cut-scene.
+    AwaitLog("The show plays the EX of 101");
+    AwaitLog("The show plays the EX of 201");
+    AwaitLog("The show plays the cut-scene");
     AwaitForm("Result");
     AwaitLog("The result has played Show");
     SaveScreenshot("road_5_result");
-    EXPECT_EQ(Shown("Result", "Outcome"), "胜利 Victory");
-    EXPECT_EQ(Shown("Result", "Winner"), "左方获胜 The left side wins");
+    EXPECT_EQ(Eval<std::string>("table.concat(require('Battle/Show').shown.ex, ' ')"), "101 201");
+    EXPECT_EQ(Eval<int>("exNexts"), 2);
+    EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1) << "its end, once";
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(CMgrAudio::Volume(AudioInfo::AudioType::BGM), music);
+    EXPECT_FALSE(CEffectVideo::Instance && CEffectVideo::Instance->Mirror &&
+                 CEffectVideo::Instance->Mirror->flipHorizontal);
+    EXPECT_TRUE(Form("Result")->IsActiveInHierarchy()) << "the UI is shown";
+    CAddSkill::ExNext = nullptr;
+    EXPECT_EQ(Shown("Result", "Outcome"), "失败 Defeat");
+    EXPECT_EQ(Shown("Result", "Winner"), "右方获胜 The right side wins");
     // The result is drawn over the stage: its panel hides the middle of the field.
     EXPECT_THAT(Pixel(380, 490), LooksLike("#2D3B52"));
     Press("Result", "Panel/Back");

@@ -110,7 +110,7 @@ protected:
             stage.speed = {}
             local turns = {{}}
             stage.onTurn = function() turns[#turns + 1] = Points() end
-            -- After the menu, which sets the stage's end to bring up the result.
+            -- In place of the menu's own, which would bring up the result.
             require("UI/Menu").Battle()
             stage.onEnd = function(winner)
                 shown = winner .. "\n" .. table.concat(turns, "\n")

@@ -17,9 +17,9 @@ cp -r "$sample/server/1" "$work/data"
 "$with_servers" "$sample" "$client" --data "$work/data" --size 1280x720 >"$work/log" 2>&1 &
 pid=$!
 
-# Waits up to 120 seconds for the log to say something.
+# await LINE [SECONDS]: waits for the log to say LINE, two minutes unless told otherwise.
 await() {
-    for _ in $(seq 1200); do
+    for _ in $(seq $((${2:-120} * 10))); do
         grep -q "$1" "$work/log" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -42,7 +42,7 @@ await "The menu has entered the field"
 click 390 490  # Globe
 await "The globe is set"
 click 1150 660 # Fight
-await "The result has played Show"
+await "The result has played Show" 480  # the whole battle, with its EX attacks and cut-scene
 click 640 456  # Back
 await "The menu is back"
 sleep 1        # the menu rises into place

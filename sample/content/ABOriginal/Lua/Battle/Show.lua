@@ -13,7 +13,9 @@
 -- that turn the attack is handed to Show/Ex (`Ex.Start(view, hitIds)`, which returns its length
 -- in seconds; its rows are registered with the others by `Ex.Register`) when that module exists,
 -- and `Show.cutscene` names the round after which Show/Cutscene plays (`Cutscene.Play(onFinish)`).
--- Either only changes what is shown: the rules have decided the turn already.
+-- Either only changes what is shown: the rules have decided the turn already. `Show.shown` says
+-- what a battle has shown so far: `ex`, the attackers' template ids in order, and `cutscenes`,
+-- how many cut-scenes have ended.
 
 local battle = require "Battle/SampleBattle"
 
@@ -160,6 +162,8 @@ local function StartsEx(unit, target)
         hitIds[#hitIds + 1] = unit.m_SleSecondary[i].m_GameID
     end
     local length = Ex.Start(unit.MyAni, hitIds)
+    Show.shown.ex[#Show.shown.ex + 1] = unit.m_ID
+    Engine.Log(("The show plays the EX of %d"):format(unit.m_ID))
     Wait(length or 0)
     return true
 end
@@ -271,7 +275,11 @@ function observer.RoundEnd(round)
         local Cutscene = Optional("Show/Cutscene")
         if Cutscene then
             local done = false
-            Cutscene.Play(function() done = true end)
+            Engine.Log("The show plays the cut-scene")
+            Cutscene.Play(function()
+                done = true
+                Show.shown.cutscenes = Show.shown.cutscenes + 1
+            end)
             while not done do
                 Wait(0.1)
             end
@@ -376,6 +384,7 @@ end
 -- options: speed (1 or 2), onTurn(index), onEnd(winner).
 function Show.Start(options)
     Show.options = options or {}
+    Show.shown = {ex = {}, cutscenes = 0}
     local effects = Optional("Battle/Effects")
     local teams = Teams(effects)
     local views, gameId = {}, 0

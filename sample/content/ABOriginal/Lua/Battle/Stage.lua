@@ -47,8 +47,11 @@ function Stage.Show()
     if menuCamera then
         menuCamera:SetActive(false)
     end
-    -- The teardown stops the battle music, so the sound lanes must be there.
-    Game.CMgrAudio.Instance:Init()
+    -- The teardown stops the battle music, so the sound lanes must be there. They are made once:
+    -- a second Init would forget the lanes it made before and leave their objects behind.
+    if Game.CMgrAudio._CacheBGMList == nil then
+        Game.CMgrAudio.Instance:Init()
+    end
     local stage = Mgr.Instance
     local camera = Game.CMgrCamera.Instance
     camera:Init()
@@ -99,13 +102,6 @@ function Stage.Show()
         }
     end)
     Engine.Log("The stage is set")
-    -- The stage's moments are staged rather than played: it ends once they have been shown, with
-    -- the side that struck. `Stage.onEnd(winner)`, if set, hears of the end ("left" or "right").
-    Game.CMgrTimer.Instance:AddDelay("StageEnd", 5, function()
-        if Stage.onEnd then
-            Stage.onEnd("left")
-        end
-    end)
 end
 
 return Stage

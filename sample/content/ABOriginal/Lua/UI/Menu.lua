@@ -87,7 +87,7 @@ end
 -- `shown`, if given, runs once it is.
 local function openBundledScene(scene, show, shown)
     Menu.form:SetText("Status", "载入中 Loading…")
-    -- The battle scenes start the sound lanes afresh, which forgets the music without stopping it.
+    -- The menu's music stops before a battle scene opens.
     Game.CMgrAudio.Instance:StopBGM("", false)
     Game.CMgrScene.Instance:LoadABScene(scene, function(loaded)
         if not loaded then
