@@ -1,6 +1,5 @@
-#include <time.h>
-
 #include <algorithm>
+#include <ctime>
 #include <thread>
 
 #include "battle_rules/loop/battle_loop.h"

@@ -1,11 +1,11 @@
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +14,6 @@
 #include "platform/core/error.h"
 #include "support/project_paths.h"
 #include "support/sandbox.h"
-
-extern char** environ;
 
 namespace tactics {
 namespace {

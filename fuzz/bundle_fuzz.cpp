@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::vector<std::string> names;
     const ZipReader zip = ZipReader::OpenBytes(bytes);
+    names.reserve(zip.Count());
     for (int i = 0; i < zip.Count(); ++i) {
         names.push_back(zip.EntryAt(i).name);
     }

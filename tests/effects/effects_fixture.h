@@ -41,10 +41,11 @@ struct RowSpec {
 /// A battle scene with its stage, a battle loop, the effect table and the turn's chains, and
 /// the templates "Spark" and "Aura" in the content. The battle's scale is 1 here.
 class Effects : public GameTest {
-protected:
+public:
     Effects();
     ~Effects() override;
 
+protected:
     /// A figure under the side's root at `position`, entered in the battle under `gameId`; its
     /// main figure stands at the same place.
     Handle<NotedFigure> AddFigure(int gameId, bool isLeft, Vector3 position);

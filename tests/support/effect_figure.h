@@ -26,7 +26,7 @@ public:
         asked.push_back(fmt::format("{} {} {}", clip, delay, loop ? "loop" : "once"));
     }
     float GetAniTime(std::string clip) override { return clip == "ex" ? exClipSeconds : 0; }
-    void SetHid(bool hidden) override { asked.push_back(hidden ? "hide" : "show"); }
+    void SetHid(bool hidden) override { asked.emplace_back(hidden ? "hide" : "show"); }
     void Clreat_DZ_Eff(Unit&) override {}
     void RemoveSkillIcon(Ref<BuffIconEntry>) override {}
     float InXL(bool) override { return 0; }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "frame/content/files.h"
 #include "frame/content/paths.h"
@@ -54,6 +56,11 @@ void CollectTexts(const Json& json, std::vector<std::string>& texts) {
             CollectTexts(member.value, texts);
         }
     }
+}
+
+bool StartsWithAny(const std::string& path, const std::vector<std::string>& starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [&path](const std::string& start) { return path.starts_with(start); });
 }
 
 class Packer {
@@ -184,10 +191,7 @@ private:
         version->lan = VexoPath::GetResLangEx(VexoPath::Language::Cn);
         const std::vector<std::string>& later = settings_.fetchLater.View();
         for (const auto& [path, file] : files_) {
-            const auto begins = [&path](const std::string& start) {
-                return path.starts_with(start);
-            };
-            if (!firstPackageOnly || std::none_of(later.begin(), later.end(), begins)) {
+            if (!firstPackageOnly || !StartsWithAny(path, later)) {
                 version->list.Add(file.entry);
                 version->size += file.entry->size;
             }

@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/core/error.h"
@@ -69,9 +70,10 @@ Window::Window(const std::string& title, int width, int height, bool isShown) : 
 }
 
 void Window::Fail(std::string_view what, std::string_view advice) {
-    const Error error("{} ({}): {}", what, SDL_GetError(), advice);
+    // Taken first: closing may set an error text of its own.
+    const std::string reason = SDL_GetError();
     Close();
-    throw error;
+    throw Error("{} ({}): {}", what, reason, advice);
 }
 
 void Window::Close() {
