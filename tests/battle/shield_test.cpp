@@ -21,7 +21,7 @@ protected:
         return buff;
     }
 
-    Handle<Unit> UnitWithShields(std::vector<int> values, int type = 1) {
+    Handle<Unit> UnitWithShields(const std::vector<int>& values, int type = 1) {
         CreatRoleData::ClearData();
         const auto unit = AddUnit({});
         for (const int value : values) {

@@ -30,6 +30,7 @@ protected:
     std::vector<std::string> NamesIn(const char* name) {
         const ZipReader reader = ZipReader::OpenFile(Scratch().Path(name));
         std::vector<std::string> names;
+        names.reserve(reader.Count());
         for (int i = 0; i < reader.Count(); ++i) {
             names.push_back(reader.EntryAt(i).name);
         }

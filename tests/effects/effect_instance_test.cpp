@@ -149,6 +149,7 @@ TEST_F(Instances, BuffsOfOneKindShareAnObjectAndEndWithTheLastCount) {
     buff.type = "3";
     buff.subtype = 5;
     std::vector<Handle<CKQEffectShow>> effects;
+    effects.reserve(4);
     for (int i = 0; i < 4; ++i) {
         effects.push_back(Made(buff, 1, 2));
     }

@@ -29,7 +29,7 @@ TEST_F(SceneSwitch, GoesThroughClearCountingOneAFrame) {
     std::vector<int> shown;
     for (int frame = 0; frame < 200 && ActiveScene() == "Clear"; ++frame) {
         RunFrames(1);
-        if (ActiveScene() == "Clear" && percent->text != "" &&
+        if (ActiveScene() == "Clear" && !percent->text.empty() &&
             (shown.empty() || fmt::format("{}%", shown.back()) != percent->text)) {
             shown.push_back(ParseInt(percent->text.substr(0, percent->text.size() - 1)));
         }

@@ -48,8 +48,6 @@ protected:
 
 namespace {
 
-using testing::Pointee;
-
 TEST_F(GlobeTests, MarkersSitOnTheGlobeByLatitudeAndLongitude) {
     SetGlobe();
     const struct {
