@@ -362,7 +362,7 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
 
 TEST_F(SampleExBattleAtTwiceTheSpeed, TheCutscenesSkipButtonEndsItAndTheBattleGoesOn) {
     AwaitLog("The show plays the cut-scene", 300);
-    RunSeconds(2.7);
+    RunSeconds(2.7f / 2);  // the show runs at the battle's speed of 2
     PressShow("Button");
     PressShow("SkipBox/btnRight");
     SaveScreenshot("sample_battle_cutscene_7_skipped");

@@ -280,9 +280,10 @@ public:
     /// before anything changes. `starting_point`, `_PauseTime` and `_Pausecontinued` are not used.
     void New_ExAni(Array<int> beHitRoles, float _delayTime, float _LuaEffectEndtime,
                    std::string EffectName, std::string soundName, float Sound_Delay,
-                   std::string starting_point, std::string starting_position,
-                   std::string end_object, std::string endpoint, std::string end_position,
-                   std::string animation, std::string type, int animated_type, float _PauseTime,
+                   const std::string& starting_point, const std::string& starting_position,
+                   const std::string& end_object, const std::string& endpoint,
+                   const std::string& end_position, const std::string& animation,
+                   const std::string& type, int animated_type, float _PauseTime,
                    float _Pausecontinued);
 
     struct ExSequence;

@@ -195,9 +195,10 @@ private:
 
 void CAnimation::New_ExAni(Array<int> beHitRoles, float _delayTime, float _LuaEffectEndtime,
                            std::string EffectName, std::string soundName, float Sound_Delay,
-                           std::string /*starting_point*/, std::string starting_position,
-                           std::string end_object, std::string endpoint, std::string end_position,
-                           std::string animation, std::string type, int animated_type,
+                           const std::string& /*starting_point*/,
+                           const std::string& starting_position, const std::string& end_object,
+                           const std::string& endpoint, const std::string& end_position,
+                           const std::string& animation, const std::string& type, int animated_type,
                            float /*_PauseTime*/, float /*_Pausecontinued*/) {
     if (!roleData) {
         throw Error("New_ExAni needs the view's battle data");
