@@ -38,6 +38,7 @@ public:
     }
 
     Census Count() {
+        sandbox_.TakeLog();  // the harness keeps every log line until asked; the client does not
         sandbox_.Lua("collectgarbage('collect')");
         return {HeapMegabytes(), sandbox_.Eval<double>("collectgarbage('count')"),
                 Entity::LiveCount(), Texture::LiveCount()};
