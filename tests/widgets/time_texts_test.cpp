@@ -239,13 +239,19 @@ TEST_F(TimeTexts, TimeLeftUntilADateShowsItsLargestUnitEverySecond) {
     }
     EXPECT_TRUE(CMgrTimer::Instance().IsTimerExist("SetReaminTime7"));
 
-    TakeLog();
-    left->SetRemainingTime("soon", 7);
-    RunSeconds(3.1);
-    EXPECT_EQ(label->text, "剩余1小时");
-    const std::string log = TakeLog();
-    EXPECT_THAT(log, HasSubstr("\"soon\" is no date"));
-    EXPECT_EQ(log.find("is no date"), log.rfind("is no date")) << "reported once";
+    for (const char* unreadable : {"soon", "2147483647-01-01", "0-12-31"}) {
+        TakeLog();
+        left->SetRemainingTime(unreadable, 7);
+        RunSeconds(3.1);
+        EXPECT_EQ(label->text, "剩余1小时");
+        const std::string log = TakeLog();
+        EXPECT_THAT(log, HasSubstr(fmt::format("\"{}\" is no date", unreadable)));
+        EXPECT_EQ(log.find("is no date"), log.rfind("is no date")) << "reported once";
+    }
+    // The last date there is; the seconds left are counted in 32 bits, so they stop at 2^31 - 1.
+    left->SetRemainingTime("9999-12-31 23:59:59", 7);
+    RunSeconds(1.02);
+    EXPECT_EQ(label->text, "剩余24855天");
 
     label->Owner().DestroyNow();
     RunSeconds(1.1);

@@ -51,8 +51,10 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
         }
         parts[i] = *part;
     }
+    // Dates run from the year 1 to 9999, which also keeps the arithmetic from overflowing.
     const CivilTime time{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-    return time.IsValid() ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
+    const bool isDate = time.year >= 1 && time.year <= 9999 && time.IsValid();
+    return isDate ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
 }
 
 }  // namespace
