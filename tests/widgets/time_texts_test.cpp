@@ -198,6 +198,11 @@ TEST_F(TimeTexts, ALoopingCountStartsAgainAndNeverShowsBelowZero) {
     RunSeconds(1.1);
     EXPECT_EQ(count->Pass, 0);
     EXPECT_EQ(label->text, "0:00");
+
+    // A start that scripts spoiled wraps, and the count holds at the largest it can show.
+    Lua("label:GetComponent(Game.TextCd)._Start = math.mininteger");
+    RunSeconds(1.1);
+    EXPECT_EQ(count->Pass, INT32_MAX);
 }
 
 TEST_F(TimeTexts, AFractionalCountdownCallsTheScriptOnceAtZero) {

@@ -89,7 +89,9 @@ void TextCd::OnLateStep() {
 
 void TextCd::Count(float frameSeconds) {
     const int64_t now = Service<Calendar>().LocalNow();
-    const int64_t elapsed = (now - _Start) / 1000;
+    // Wraps, as 64-bit sums do, whatever a script wrote into the start.
+    const auto elapsed =
+        static_cast<int64_t>(static_cast<uint64_t>(now) - static_cast<uint64_t>(_Start)) / 1000;
     Pass = static_cast<int>(std::clamp<int64_t>(Remain - elapsed, INT32_MIN, INT32_MAX));
     if (LoopMax != -1 && Pass <= 0) {
         Remain = LoopMax;
