@@ -1,5 +1,7 @@
 #include "frame/tools/tools.h"
 
+#include <memory>
+
 #include "frame/tools/list_template.h"
 #include "platform/animation/animator.h"
 #include "platform/device/calendar.h"
@@ -215,8 +217,8 @@ TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {
 
     // The device's clock reads local time, eight hours east of the instant's.
     Calendar& calendar = Service<Calendar>();
-    int64_t now = 0;
-    calendar.SetClock([&now] { return now; });
+    const auto now = std::make_shared<int64_t>(0);
+    calendar.SetClock([now] { return *now; });
     calendar.SetZone([](int64_t) { return 8 * 3600; });
     const struct {
         int utcHour, minute;
@@ -224,7 +226,7 @@ TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {
     } times[] = {{16, 0, "00:00"}, {1, 5, "09:05"}, {2, 9, "10:09"}, {6, 30, "14:30"}};
     for (const auto& t : times) {
         SCOPED_TRACE(t.expected);
-        now = CivilTime{2026, 3, 1, t.utcHour, t.minute}.ToMilliseconds();
+        *now = CivilTime{2026, 3, 1, t.utcHour, t.minute}.ToMilliseconds();
         EXPECT_EQ(Eval<std::string>("Game.Tools():GetTimeStr()"), t.expected);
         const int hour = (t.utcHour + 8) % 24;
         EXPECT_EQ(Eval<int>("Game.Tools.GetTime_Hour()"), hour);
