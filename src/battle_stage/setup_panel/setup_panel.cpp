@@ -91,8 +91,7 @@ void TestRoot_1_18::InitBotton() {
     for (int i = 0; i < List_Button.Count(); ++i) {
         const Handle<Button> button = List_Button.At(i);
         Handle<TestOnCilk> copy = button->Owner().GetComponent<TestOnCilk>();
-        const bool isNew = !copy;
-        if (isNew) {
+        if (!copy) {
             copy = button->Owner().AddComponent<TestOnCilk>();
         }
         const Ref<Test_GzData> slot = slots.At(i);
@@ -101,10 +100,8 @@ void TestRoot_1_18::InitBotton() {
         copy->SetFields(FieldsOf(*slot));
         copy->Tixing = "1";
         copy->AtkOrder = slot->AtkOrder;
-        // One listener a button, however often the buttons are filled again.
-        if (isNew) {
-            ListenWhileAlive(button, *copy, &TestOnCilk::OnButtonClick);
-        }
+        // Each filling adds a listener; opening the editor twice on one slot changes nothing.
+        ListenWhileAlive(button, *copy, &TestOnCilk::OnButtonClick);
     }
 }
 

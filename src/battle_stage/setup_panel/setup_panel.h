@@ -44,7 +44,7 @@ public:
     /// Reads the side's team and gives every slot button its copy.
     void OnStart() override;
 
-    /// Copies the side's slots into the buttons again.
+    /// Copies the side's slots into the buttons again, each with one more click listener.
     void InitBotton();
     void SetId(int Index, Ref<Test_GzData> data);
     /// Opens the slot editor on that slot.
