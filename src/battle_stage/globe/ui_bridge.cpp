@@ -1,6 +1,5 @@
 #include "battle_stage/globe/ui_bridge.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "battle_rules/loop/battle_loop.h"
@@ -68,20 +67,6 @@ Tween TweenUIPosition(RectTransform& rect, Vector3 end, float seconds) {
     return TweenValue(
         rect, [&rect] { return UIPosition(rect); },
         [&rect](Vector3 position) { SetUIPosition(rect, position); }, end, seconds);
-}
-
-/// An object's name as a whole 32-bit decimal number, or 0.
-int NameNumber(std::string_view name) {
-    const std::string_view text = Trim(name);
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, failure] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return failure == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value
-                                                                                             : 0;
 }
 
 Handle<SceneObject> FindBelow(const SceneObject& parent, std::string_view name) {
@@ -237,7 +222,7 @@ std::string CKQUIMgr::ClickGlobe() {
         return "0";
     }
     SleGo = &hit->collider->Owner();
-    return std::to_string(NameNumber(SleGo->Name()));
+    return std::to_string(TryParseInt(SleGo->Name()).value_or(0));
 }
 
 void CKQUIMgr::SetLine(Handle<RectTransform> _LineImg, float _LineWidth, float _Start_X,
