@@ -64,11 +64,17 @@ BUDGETS(Road) {
         1);
     Report("one pass of the road: game time", seconds, "s");
     Report("one pass of the road: processor time, headless", cpu, "s");
+    // Halfway, to tell a leak, which grows to the end, from a cache that fills up to its limit.
+    Census halfway{};
     for (int pass = 2; pass <= kPasses; ++pass) {
         road.Walk();
+        if (pass == kPasses / 2) {
+            halfway = road.Count();
+        }
     }
     const Census last = road.Count();
     Report("heap after pass 1", first.heapMegabytes, "MB");
+    Report("heap after pass 10", halfway.heapMegabytes, "MB");
     Report("heap after pass 20", last.heapMegabytes, "MB");
     Report("Lua memory after pass 1", first.luaKilobytes, "kB");
     Report("Lua memory after pass 20", last.luaKilobytes, "kB");
