@@ -77,10 +77,9 @@ void Mixer::Feed() {
         std::move(arrivals_.begin(), arrivals_.end(), std::back_inserter(feeds_));
         arrivals_.clear();
     }
-    if (std::erase_if(feeds_, [](const auto& feed) { return feed->IsOver(); }) > 0) {
-        // What an ended feed played may have been the last hold on its sound.
-        recentSounds_.DropGone();
-    }
+    std::erase_if(feeds_, [](const auto& feed) { return feed->IsOver(); });
+    // A sound goes when the last feed or clip that holds it does, on whichever thread.
+    recentSounds_.DropGone();
     for (const auto& feed : feeds_) {
         feed->Fill(recentSounds_);
     }

@@ -21,7 +21,6 @@ void RecentSounds::Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames)
     if (!sound->decoded.expired()) {
         return;
     }
-    DropGone();
     frames.shrink_to_fit();
     frameCount_ += frames.size();
     kept_.push_back({sound, std::make_shared<const SoundFrames>(std::move(frames))});

@@ -19,7 +19,7 @@ class SoundDecoder;
 class RecentSounds {
 public:
     void Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames);
-    /// Lets go of what was kept for sounds that are gone.
+    /// Lets go of what was kept for sounds that are gone. For each round of feeding.
     void DropGone();
 
 private:
