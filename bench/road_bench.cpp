@@ -10,6 +10,9 @@ namespace {
 /// What one pass of the road leaves alive.
 struct Census {
     double heapMegabytes;
+    /// What our code holds through operator new: exact, where the heap's figure also counts what
+    /// the allocator keeps aside for reuse.
+    double ownHeapMegabytes;
     double luaKilobytes;
     int entities;
     int textures;
@@ -40,8 +43,9 @@ public:
     Census Count() {
         sandbox_.TakeLog();  // the harness keeps every log line until asked; the client does not
         sandbox_.Lua("collectgarbage('collect')");
-        return {HeapMegabytes(), sandbox_.Eval<double>("collectgarbage('count')"),
-                Entity::LiveCount(), Texture::LiveCount()};
+        return {HeapMegabytes(), OwnHeapMegabytes(),
+                sandbox_.Eval<double>("collectgarbage('count')"), Entity::LiveCount(),
+                Texture::LiveCount()};
     }
 
 private:
@@ -64,18 +68,29 @@ BUDGETS(Road) {
         1);
     Report("one pass of the road: game time", seconds, "s");
     Report("one pass of the road: processor time, headless", cpu, "s");
+    // Halfway, to tell a leak, which grows to the end, from a cache that fills up to its limit.
+    Census halfway{};
     for (int pass = 2; pass <= kPasses; ++pass) {
         road.Walk();
+        if (pass == kPasses / 2) {
+            halfway = road.Count();
+        }
     }
     const Census last = road.Count();
     Report("heap after pass 1", first.heapMegabytes, "MB");
+    Report("heap after pass 10", halfway.heapMegabytes, "MB");
     Report("heap after pass 20", last.heapMegabytes, "MB");
+    Report("of which through operator new, after pass 1", first.ownHeapMegabytes, "MB");
+    Report("of which through operator new, after pass 10", halfway.ownHeapMegabytes, "MB");
+    Report("of which through operator new, after pass 20", last.ownHeapMegabytes, "MB");
     Report("Lua memory after pass 1", first.luaKilobytes, "kB");
     Report("Lua memory after pass 20", last.luaKilobytes, "kB");
     Report("live objects and components after pass 1", first.entities, "");
     Report("live objects and components after pass 20", last.entities, "");
     AtMost("heap growth from pass 1 to pass 20",
            (last.heapMegabytes / first.heapMegabytes - 1) * 100, 2, "%");
+    AtMost("growth through operator new from pass 1 to pass 20",
+           (last.ownHeapMegabytes / first.ownHeapMegabytes - 1) * 100, 2, "%");
     AtMost("Lua memory growth from pass 1 to pass 20",
            (last.luaKilobytes / first.luaKilobytes - 1) * 100, 2, "%");
     AtMost("live objects and components gained from pass 1 to pass 20",

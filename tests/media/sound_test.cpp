@@ -190,6 +190,24 @@ TEST_F(Sounds, TheOldestVoiceOfAFullPoolGivesWay) {
     EXPECT_EQ(Status(2, "lane2"), 2);
 }
 
+TEST_F(Sounds, WhatIsKeptOfAShortSoundGoesWithIt) {
+    // As each load of a clip, or each opening of a movie, makes its sound anew.
+    const std::string file = Scratch().Path("data/vexo/android/cn/ab/aboriginal/low.wav");
+    std::weak_ptr<const SoundFrames> lastKept;
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        const auto sound = std::make_shared<Sound>(MediaFile{file});
+        Service<Mixer>().Play(sound, {});
+        Hear(1.1);
+        EXPECT_TRUE(lastKept.expired());
+        lastKept = sound->decoded;
+        ASSERT_FALSE(lastKept.expired());
+        Service<Mixer>().Play(sound, {});
+        Hear(1.1);
+        EXPECT_EQ(sound->decoded.lock(), lastKept.lock()) << "played again from memory";
+    }
+}
+
 TEST_F(Sounds, ASpectrumShowsTheTone) {
     AddToPackage("Tone.wav", ToneFile(3000, 0.2f));
     const auto source = Spawn(R"({"components": [{"type": "AudioSource", "clip": "Tone.wav"}]})")

@@ -78,6 +78,8 @@ void Mixer::Feed() {
         arrivals_.clear();
     }
     std::erase_if(feeds_, [](const auto& feed) { return feed->IsOver(); });
+    // A sound goes when the last feed or clip that holds it does, on whichever thread.
+    recentSounds_.DropGone();
     for (const auto& feed : feeds_) {
         feed->Fill(recentSounds_);
     }

@@ -17,17 +17,26 @@ constexpr size_t kKeptFrames = 60 * kSampleRate;  // 23 MB
 
 }  // namespace
 
-void RecentSounds::Keep(Sound& sound, SoundFrames frames) {
-    if (!sound.decoded.expired()) {
+void RecentSounds::Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames) {
+    if (!sound->decoded.expired()) {
         return;
     }
     frames.shrink_to_fit();
     frameCount_ += frames.size();
-    sound.decoded = sounds_.emplace_back(std::make_shared<const SoundFrames>(std::move(frames)));
+    kept_.push_back({sound, std::make_shared<const SoundFrames>(std::move(frames))});
+    sound->decoded = kept_.back().frames;
     while (frameCount_ > kKeptFrames) {
-        frameCount_ -= sounds_.front()->size();
-        sounds_.pop_front();
+        frameCount_ -= kept_.front().frames->size();
+        kept_.pop_front();
     }
+}
+
+void RecentSounds::DropGone() {
+    std::erase_if(kept_, [this](const Kept& kept) {
+        const bool isGone = kept.sound.expired();
+        frameCount_ -= isGone ? kept.frames->size() : 0;
+        return isGone;
+    });
 }
 
 VoiceFeed::VoiceFeed(std::shared_ptr<Sound> sound, std::shared_ptr<Voice> voice)
@@ -100,7 +109,7 @@ bool VoiceFeed::ReadPiece(RecentSounds& recent) {
     }
     heardSoFar_.insert(heardSoFar_.end(), piece_.begin(), piece_.end());
     if (!hasMore && position_ > 0) {
-        recent.Keep(*sound_, std::exchange(heardSoFar_, {}));
+        recent.Keep(sound_, std::exchange(heardSoFar_, {}));
     }
     return hasMore;
 }

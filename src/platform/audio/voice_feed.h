@@ -13,13 +13,22 @@ namespace tactics {
 
 class SoundDecoder;
 
-/// Keeps the short sounds that were decoded last, up to a limit.
+/// Keeps the short sounds that were decoded last, up to a limit, for as long as each sound lasts:
+/// only its own `decoded` finds them, and a clip that is loaded again or a movie that is opened
+/// again brings a new sound.
 class RecentSounds {
 public:
-    void Keep(Sound& sound, SoundFrames frames);
+    void Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames);
+    /// Lets go of what was kept for sounds that are gone. For each round of feeding.
+    void DropGone();
 
 private:
-    std::deque<std::shared_ptr<const SoundFrames>> sounds_;  // oldest first
+    struct Kept {
+        std::weak_ptr<const Sound> sound;
+        std::shared_ptr<const SoundFrames> frames;
+    };
+
+    std::deque<Kept> kept_;  // oldest first
     size_t frameCount_ = 0;
 };
 
