@@ -1,7 +1,10 @@
 #include "widgets/video/video_panels.h"
 
+#include <limits>
+
 #include "platform/assets/package.h"
 #include "platform/assets/template.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "platform/video/media_player.h"
@@ -150,6 +153,23 @@ TEST_F(VideoPanels, RandomNumbersCropsAndSliders) {
         sawTop = drawn == 3;
     }
     EXPECT_TRUE(sawTop);
+    // At the top of the ints the upper bound is still drawn, and nothing wraps below the lower.
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    sawTop = false;
+    for (int i = 0; i < 200 && !sawTop; ++i) {
+        const int drawn = UIGearCore::GetRandNum(kTop - 1, kTop);
+        ASSERT_GE(drawn, kTop - 1);
+        sawTop = drawn == kTop;
+    }
+    EXPECT_TRUE(sawTop);
+    bool sawBelowZero = false, sawAboveZero = false;
+    for (int i = 0; i < 200 && !(sawBelowZero && sawAboveZero); ++i) {
+        const int drawn = UIGearCore::GetRandNum(kBottom, kTop);
+        sawBelowZero = sawBelowZero || drawn < 0;
+        sawAboveZero = sawAboveZero || drawn > 0;
+    }
+    EXPECT_TRUE(sawBelowZero && sawAboveZero) << "the whole range of the ints is drawn from";
     EXPECT_EQ(UIGearCore::GetRandNumFloat(2, 1), 2);
 
     const Handle<SceneObject> area = SceneObject::Create("Area");

@@ -398,7 +398,7 @@ void UICardDrawHandle::AudioPlayEnd(Handle<MoviePlayer> /*videoPlay*/) {
 // Screen facts, random numbers and camera pictures.
 
 int UIGearCore::GetRandNum(int Min, int Max) {
-    return Min >= Max ? Min : GlobalRandom().Range(Min, Max + 1);
+    return GlobalRandom().Between(Min, Max);
 }
 
 float UIGearCore::GetRandNumFloat(float Min, float Max) {
