@@ -162,7 +162,8 @@ void VideoLoadWait::WaitAndPlay(const Handle<MoviePlayer>& player) {
 }
 
 Routine VideoLoadWait::Readiness(Handle<MoviePlayer> player) {
-    while (!(player && player->IsPrepared())) {
+    // A wait that gave up, or an earlier start, ends the polling too.
+    while (!LoadLockEnd && !(player && player->IsPrepared())) {
         co_await Seconds(0.1f);
     }
     LoadLockEnd = true;
