@@ -194,6 +194,36 @@ TEST_F(VideoPanels, RandomNumbersCropsAndSliders) {
     EXPECT_EQ(panel->InfoSlider->Value(), 10) << "the slider keeps to its maximum";
 }
 
+TEST_F(VideoPanels, ACameraPanelShowsTheCamerasPictureInACopyOfTheImage) {
+    const Handle<SceneObject> lens = SceneObject::Create("Lens");
+    const Handle<Camera> camera = lens->AddComponent<Camera>();
+    const Handle<SceneObject> shape = SceneObject::Create("Shape");
+    shape->AddComponent<RectTransform>()->SetSizeDelta({10, 10});
+    shape->AddComponent<RawImage>();
+    shape->SetActive(false);
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    parent->AddComponent<RectTransform>();
+    parent->SetPosition({100, 50, 0});
+    parent->SetLocalScale(Vector3(2));
+    const Handle<UIGearCore> core = parent->AddComponent<UIGearCore>();
+    core->InitRawCamPanel(lens, shape, parent);
+
+    ASSERT_TRUE(core->QiangHuaRawImg);
+    EXPECT_EQ(core->QiangHuaRawImg->Width(), UIGearCore::GetScene_X());
+    EXPECT_EQ(core->QiangHuaRawImg->Height(), UIGearCore::GetScene_Y());
+    EXPECT_EQ(camera->targetTexture.Get(), core->QiangHuaRawImg.Get());
+    ASSERT_EQ(parent->ChildCount(), 1);
+    const Handle<SceneObject> copy = parent->Child(0);
+    EXPECT_TRUE(copy->IsActiveSelf());
+    EXPECT_FALSE(shape->IsActiveSelf()) << "the template stays as it was";
+    EXPECT_EQ(copy->LocalPosition(), Vector3(0));
+    EXPECT_EQ(copy->LocalScale(), Vector3(1));
+    EXPECT_EQ(copy->GetComponent<RawImage>()->texture.Get(), core->QiangHuaRawImg.Get());
+    EXPECT_EQ(copy->GetComponent<RectTransform>()->Size(),
+              Vector2(UIGearCore::GetScene_X(), UIGearCore::GetScene_Y()))
+        << "at the texture's own size";
+}
+
 TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {
     AddToPackage("Resources/Clips/intro.mp4", TestMovie());
     AddToPackage("Resources/Cards/Draw.prefab", R"({"name": "Draw", "children": [
