@@ -124,6 +124,15 @@ TEST_F(VideoPanels, AClipInARenderTextureStartsNoSoonerThanASecond) {
     RunSeconds(3.5);
     EXPECT_EQ(ends, 2);
 
+    // Handed another player and then its own again, it still ends once an end.
+    panel->CurVideoPlayer = SceneObject::Create("Other")->AddComponent<MoviePlayer>();
+    panel->InitVideoPlayer("Clips/none", nullptr, nullptr);
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("Clips/none"));
+    panel->CurVideoPlayer = movie;
+    panel->InitVideoPlayer("Clips/intro", raw, [&] { ++ends; });
+    RunSeconds(3.5);
+    EXPECT_EQ(ends, 3);
+
     // A clip that is missing keeps the last one and is logged.
     panel->InitVideoPlayer("Clips/none", raw, nullptr);
     EXPECT_THAT(TakeLog(), testing::HasSubstr("Clips/none"));

@@ -222,8 +222,7 @@ void UIVideoRTMGR::InitVideoPlayer(const std::string& _path, Handle<RawImage> _t
     CurVideoPlayer->playOnWake = false;
     CurVideoPlayer->loop = false;
     CurVideoPlayer->targetTexture = CurVideoTargetRT;
-    if (listened_ != CurVideoPlayer) {
-        listened_ = CurVideoPlayer;
+    if (listened_.insert(CurVideoPlayer->InstanceId()).second) {
         CurVideoPlayer->loopPointReached->AddListener(
             [self = Handle<UIVideoRTMGR>(this), player = CurVideoPlayer] {
                 if (self) {
@@ -285,7 +284,7 @@ void UICardDrawHandle::AddVideoPlayerListen(const std::string& _TypeName, const 
     }
     const Ref<RenderTexture> picture = RenderTexture::Temporary(GetScene_X(), GetScene_Y());
     TempRenderBuffer.Add(picture);
-    if (listened_.insert(player.Get()).second) {
+    if (listened_.insert(player->InstanceId()).second) {
         player->loopPointReached->AddListener([self = Handle<UICardDrawHandle>(this), player] {
             if (self) {
                 self->AudioPlayEnd(player);
