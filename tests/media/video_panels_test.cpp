@@ -1,7 +1,10 @@
 #include "widgets/video/video_panels.h"
 
+#include <limits>
+
 #include "platform/assets/package.h"
 #include "platform/assets/template.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "platform/video/media_player.h"
@@ -121,6 +124,15 @@ TEST_F(VideoPanels, AClipInARenderTextureStartsNoSoonerThanASecond) {
     RunSeconds(3.5);
     EXPECT_EQ(ends, 2);
 
+    // Handed another player and then its own again, it still ends once an end.
+    panel->CurVideoPlayer = SceneObject::Create("Other")->AddComponent<MoviePlayer>();
+    panel->InitVideoPlayer("Clips/none", nullptr, nullptr);
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("Clips/none"));
+    panel->CurVideoPlayer = movie;
+    panel->InitVideoPlayer("Clips/intro", raw, [&] { ++ends; });
+    RunSeconds(3.5);
+    EXPECT_EQ(ends, 3);
+
     // A clip that is missing keeps the last one and is logged.
     panel->InitVideoPlayer("Clips/none", raw, nullptr);
     EXPECT_THAT(TakeLog(), testing::HasSubstr("Clips/none"));
@@ -150,6 +162,23 @@ TEST_F(VideoPanels, RandomNumbersCropsAndSliders) {
         sawTop = drawn == 3;
     }
     EXPECT_TRUE(sawTop);
+    // At the top of the ints the upper bound is still drawn, and nothing wraps below the lower.
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    sawTop = false;
+    for (int i = 0; i < 200 && !sawTop; ++i) {
+        const int drawn = UIGearCore::GetRandNum(kTop - 1, kTop);
+        ASSERT_GE(drawn, kTop - 1);
+        sawTop = drawn == kTop;
+    }
+    EXPECT_TRUE(sawTop);
+    bool sawBelowZero = false, sawAboveZero = false;
+    for (int i = 0; i < 200 && !(sawBelowZero && sawAboveZero); ++i) {
+        const int drawn = UIGearCore::GetRandNum(kBottom, kTop);
+        sawBelowZero = sawBelowZero || drawn < 0;
+        sawAboveZero = sawAboveZero || drawn > 0;
+    }
+    EXPECT_TRUE(sawBelowZero && sawAboveZero) << "the whole range of the ints is drawn from";
     EXPECT_EQ(UIGearCore::GetRandNumFloat(2, 1), 2);
 
     const Handle<SceneObject> area = SceneObject::Create("Area");
@@ -172,6 +201,36 @@ TEST_F(VideoPanels, RandomNumbersCropsAndSliders) {
     const Handle<UICompletePanelMgr> panel = bar->AddComponent<UICompletePanelMgr>();
     panel->ChangeSliderValue(bar, 12, 10);
     EXPECT_EQ(panel->InfoSlider->Value(), 10) << "the slider keeps to its maximum";
+}
+
+TEST_F(VideoPanels, ACameraPanelShowsTheCamerasPictureInACopyOfTheImage) {
+    const Handle<SceneObject> lens = SceneObject::Create("Lens");
+    const Handle<Camera> camera = lens->AddComponent<Camera>();
+    const Handle<SceneObject> shape = SceneObject::Create("Shape");
+    shape->AddComponent<RectTransform>()->SetSizeDelta({10, 10});
+    shape->AddComponent<RawImage>();
+    shape->SetActive(false);
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    parent->AddComponent<RectTransform>();
+    parent->SetPosition({100, 50, 0});
+    parent->SetLocalScale(Vector3(2));
+    const Handle<UIGearCore> core = parent->AddComponent<UIGearCore>();
+    core->InitRawCamPanel(lens, shape, parent);
+
+    ASSERT_TRUE(core->QiangHuaRawImg);
+    EXPECT_EQ(core->QiangHuaRawImg->Width(), UIGearCore::GetScene_X());
+    EXPECT_EQ(core->QiangHuaRawImg->Height(), UIGearCore::GetScene_Y());
+    EXPECT_EQ(camera->targetTexture.Get(), core->QiangHuaRawImg.Get());
+    ASSERT_EQ(parent->ChildCount(), 1);
+    const Handle<SceneObject> copy = parent->Child(0);
+    EXPECT_TRUE(copy->IsActiveSelf());
+    EXPECT_FALSE(shape->IsActiveSelf()) << "the template stays as it was";
+    EXPECT_EQ(copy->LocalPosition(), Vector3(0));
+    EXPECT_EQ(copy->LocalScale(), Vector3(1));
+    EXPECT_EQ(copy->GetComponent<RawImage>()->texture.Get(), core->QiangHuaRawImg.Get());
+    EXPECT_EQ(copy->GetComponent<RectTransform>()->Size(),
+              Vector2(UIGearCore::GetScene_X(), UIGearCore::GetScene_Y()))
+        << "at the texture's own size";
 }
 
 TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {

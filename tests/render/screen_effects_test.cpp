@@ -282,6 +282,26 @@ TEST_F(ScreenEffects, TheGlitchSwapsAtItsPeakAndEnds) {
     EXPECT_THAT(TakeLog(), testing::HasSubstr("glitch"));
 }
 
+TEST_F(ScreenEffects, TheLightsDirectionReachesEveryShaderAndTheDepthBlitCopies) {
+    const Handle<SceneObject> light = SceneObject::Create("Light");
+    light->SetLocalEulerAngles({90, 0, 0});
+    light->AddComponent<LightDir>();
+    AddSquare({0, 0, 32, 64}, "#FFFFFF");
+    camera->Owner().AddComponent<EnableDepthMapAndBlit>();
+    RunFrames(2);
+    const ShaderValues::Value* direction = Service<Graphics>().globals.Find("_LightDir");
+    ASSERT_TRUE(direction);
+    const Vector3 forward = light->Forward();
+    ASSERT_GT(std::abs(forward.y), 0.99f) << "a light that looks straight up or down";
+    EXPECT_NEAR(direction->numbers.x, -forward.x, 1e-5f);
+    EXPECT_NEAR(direction->numbers.y, -forward.y, 1e-5f);
+    EXPECT_NEAR(direction->numbers.z, -forward.z, 1e-5f);
+    EXPECT_EQ(direction->numbers.w, 0);
+    EXPECT_TRUE(camera->makesDepthTexture);
+    EXPECT_THAT(Pixel(8, 32), LooksLike("#FFFFFF")) << "without a material the picture is copied";
+    EXPECT_THAT(Pixel(56, 32), LooksLike("#000000"));
+}
+
 TEST_F(ScreenEffects, TheEffectCameraDrawsItsLayerIntoASmallMask) {
     Service<Screen>().Resize(1920, 1080);
     NameLayer(8, "PostEffect");

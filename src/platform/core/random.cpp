@@ -29,6 +29,15 @@ int RandomSource::Range(int from, int to) {
     return static_cast<int>(span < 0 ? from - offset : from + offset);
 }
 
+int RandomSource::Between(int low, int high) {
+    if (high <= low) {
+        return low;
+    }
+    // The same draw as Range(low, high + 1), without that sum overflowing at the top.
+    const auto width = static_cast<uint64_t>(int64_t{high} - low + 1);
+    return static_cast<int>(low + static_cast<int64_t>(Next() * width >> 32));
+}
+
 float RandomSource::Range(float from, float to) {
     return from + (to - from) * Value();
 }

@@ -15,6 +15,9 @@ public:
     float Value();
     /// From `from` towards `to`, which is never drawn; `from` when the two are equal.
     int Range(int from, int to);
+    /// From `low` to `high`, both included, all the way up to the largest int; `low` when `high`
+    /// is not above it.
+    int Between(int low, int high);
     float Range(float from, float to);
 
 private:

@@ -162,7 +162,8 @@ void VideoLoadWait::WaitAndPlay(const Handle<MoviePlayer>& player) {
 }
 
 Routine VideoLoadWait::Readiness(Handle<MoviePlayer> player) {
-    while (!(player && player->IsPrepared())) {
+    // A wait that gave up, or an earlier start, ends the polling too.
+    while (!LoadLockEnd && !(player && player->IsPrepared())) {
         co_await Seconds(0.1f);
     }
     LoadLockEnd = true;
@@ -221,8 +222,7 @@ void UIVideoRTMGR::InitVideoPlayer(const std::string& _path, Handle<RawImage> _t
     CurVideoPlayer->playOnWake = false;
     CurVideoPlayer->loop = false;
     CurVideoPlayer->targetTexture = CurVideoTargetRT;
-    if (listened_ != CurVideoPlayer) {
-        listened_ = CurVideoPlayer;
+    if (listened_.insert(CurVideoPlayer->InstanceId()).second) {
         CurVideoPlayer->loopPointReached->AddListener(
             [self = Handle<UIVideoRTMGR>(this), player = CurVideoPlayer] {
                 if (self) {
@@ -284,7 +284,7 @@ void UICardDrawHandle::AddVideoPlayerListen(const std::string& _TypeName, const 
     }
     const Ref<RenderTexture> picture = RenderTexture::Temporary(GetScene_X(), GetScene_Y());
     TempRenderBuffer.Add(picture);
-    if (listened_.insert(player.Get()).second) {
+    if (listened_.insert(player->InstanceId()).second) {
         player->loopPointReached->AddListener([self = Handle<UICardDrawHandle>(this), player] {
             if (self) {
                 self->AudioPlayEnd(player);
@@ -398,7 +398,7 @@ void UICardDrawHandle::AudioPlayEnd(Handle<MoviePlayer> /*videoPlay*/) {
 // Screen facts, random numbers and camera pictures.
 
 int UIGearCore::GetRandNum(int Min, int Max) {
-    return Min >= Max ? Min : GlobalRandom().Range(Min, Max + 1);
+    return GlobalRandom().Between(Min, Max);
 }
 
 float UIGearCore::GetRandNumFloat(float Min, float Max) {

@@ -91,7 +91,8 @@ public:
     void AudioPlayEnd(Handle<MoviePlayer> videoPlay);
 
 private:
-    Handle<MoviePlayer> listened_;
+    /// The players that call AudioPlayEnd, by instance id.
+    std::set<int> listened_;
 };
 
 /// Runs the card-draw movies: one copy of a movie template a key, frozen at a frame to show an
@@ -128,7 +129,8 @@ public:
     void AudioPlayEnd(Handle<MoviePlayer> videoPlay);
 
 private:
-    std::set<MoviePlayer*> listened_;
+    /// The players that call AudioPlayEnd, by instance id, which is never reused.
+    std::set<int> listened_;
 };
 
 /// Screen facts and random numbers for the scripts, and a camera's picture in an image.
