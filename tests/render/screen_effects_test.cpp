@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/package.h"
 #include "platform/core/file.h"
+#include "platform/core/random.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
@@ -135,6 +136,12 @@ TEST_F(ScreenEffects, TheDistortionWaveTurnsBackToNoughtPastAFullTurn) {
     ASSERT_EQ(wraps.size(), 3u);
     EXPECT_EQ(wraps[1] - wraps[0], 76);
     EXPECT_EQ(wave->_WaveTimeY, 0.12f) << "the other wave stays";
+
+    // Random steps are only looks: the battle's seeded draws stay as they were.
+    wave->AutoRandom = true;
+    GlobalRandom().Seed(50);
+    RunFrames(10, 1.0 / 60);
+    EXPECT_EQ(GlobalRandom().Range(0, 10000), RandomSource(50).Range(0, 10000));
 }
 
 TEST_F(ScreenEffects, EffectsMarkTheCornersOfEachQuadAndDoTheirJob) {
