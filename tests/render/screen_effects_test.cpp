@@ -216,6 +216,15 @@ TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
     EXPECT_GT(Pixel(4, 32).g, 0.8f) << "the scene's green, a little blurred";
     EXPECT_LT(Pixel(60, 32).g, 0.2f);
 
+    // The battle's shared still serves without the battle's cameras.
+    const Ref<RenderTexture> battle = HalfWhite(128);
+    UIFX_Blur::BattleCaptureList = {battle};
+    blur->ReCaptureBattle();
+    UIFX_Blur::BattleCaptureList.Clear();
+    EXPECT_EQ(blur->sourceTexture, battle);
+    RunFrames(2);
+    EXPECT_EQ(image->sprite->GetTexture()->Width(), 32);
+
     // A capture that is still pending does nothing once its blur is gone.
     blur->ReCapture();
     blur->DestroyNow();

@@ -112,7 +112,10 @@ void UIFX_Blur::ReCaptureInCludeUI() {
 }
 
 void UIFX_Blur::ReCaptureBattle() {
-    std::vector<Handle<Camera>> cameras;
+    if (BattleCaptureList.Count() > 0 && BattleCaptureList[0]) {
+        Capture(BattleCaptureList, {});
+        return;
+    }
     const std::vector<Handle<SceneObject>> hud = FindObjectsWithTag("HudCamera");
     const Handle<SceneObject> wide = FindObject("2280_1080");
     if (hud.empty() || !hud.front()->GetComponent<Camera>() || !wide ||
