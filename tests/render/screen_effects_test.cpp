@@ -337,7 +337,7 @@ TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
     EXPECT_EQ(w, 1920);
 
     Service<Screen>().Resize(64, 64);
-    AddSquare({0, 0, 32, 64}, "#FF0000");
+    const Handle<SpriteRenderer> red = AddSquare({0, 0, 32, 64}, "#FF0000");
     const Handle<SceneObject> holder = SceneObject::Create("Still", *canvas);
     holder->SetActive(false);
     const Handle<StaticBluredScreen> still = holder->AddComponent<StaticBluredScreen>();
@@ -358,6 +358,19 @@ TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
     EXPECT_FALSE(still->capturedTexture());
     RunFrames(1);
     EXPECT_EQ(TakeLog(), "");
+
+    // Hidden in the frame of its capture, it still takes its copy off the camera at the frame's
+    // end.
+    canvas->AddComponent<CanvasScaler>();
+    CMgrUI::Instance()._CavRoot = canvas;
+    still->Capture();
+    holder->SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(still->texture);
+    red->color = Color::FromHex("#00FF00");
+    RunFrames(2);
+    EXPECT_THAT(still->capturedTexture()->ReadPixels()->GetPixel(8, 32), LooksLike("#FF0000"))
+        << "copied once, not at every frame";
 }
 
 }  // namespace
