@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/package.h"
 #include "platform/core/file.h"
+#include "platform/core/random.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
@@ -135,6 +136,12 @@ TEST_F(ScreenEffects, TheDistortionWaveTurnsBackToNoughtPastAFullTurn) {
     ASSERT_EQ(wraps.size(), 3u);
     EXPECT_EQ(wraps[1] - wraps[0], 76);
     EXPECT_EQ(wave->_WaveTimeY, 0.12f) << "the other wave stays";
+
+    // Random steps are only looks: the battle's seeded draws stay as they were.
+    wave->AutoRandom = true;
+    GlobalRandom().Seed(50);
+    RunFrames(10, 1.0 / 60);
+    EXPECT_EQ(GlobalRandom().Range(0, 10000), RandomSource(50).Range(0, 10000));
 }
 
 TEST_F(ScreenEffects, EffectsMarkTheCornersOfEachQuadAndDoTheirJob) {
@@ -208,6 +215,15 @@ TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
     EXPECT_EQ(image->sprite->GetTexture()->Width(), 16);
     EXPECT_GT(Pixel(4, 32).g, 0.8f) << "the scene's green, a little blurred";
     EXPECT_LT(Pixel(60, 32).g, 0.2f);
+
+    // The battle's shared still serves without the battle's cameras.
+    const Ref<RenderTexture> battle = HalfWhite(128);
+    UIFX_Blur::BattleCaptureList = {battle};
+    blur->ReCaptureBattle();
+    UIFX_Blur::BattleCaptureList.Clear();
+    EXPECT_EQ(blur->sourceTexture, battle);
+    RunFrames(2);
+    EXPECT_EQ(image->sprite->GetTexture()->Width(), 32);
 
     // A capture that is still pending does nothing once its blur is gone.
     blur->ReCapture();
@@ -341,7 +357,7 @@ TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
     EXPECT_EQ(w, 1920);
 
     Service<Screen>().Resize(64, 64);
-    AddSquare({0, 0, 32, 64}, "#FF0000");
+    const Handle<SpriteRenderer> red = AddSquare({0, 0, 32, 64}, "#FF0000");
     const Handle<SceneObject> holder = SceneObject::Create("Still", *canvas);
     holder->SetActive(false);
     const Handle<StaticBluredScreen> still = holder->AddComponent<StaticBluredScreen>();
@@ -362,6 +378,19 @@ TEST_F(ScreenEffects, AStaticBlurCopiesTheUiCameraOnceAtTheSizeAsked) {
     EXPECT_FALSE(still->capturedTexture());
     RunFrames(1);
     EXPECT_EQ(TakeLog(), "");
+
+    // Hidden in the frame of its capture, it still takes its copy off the camera at the frame's
+    // end.
+    canvas->AddComponent<CanvasScaler>();
+    CMgrUI::Instance()._CavRoot = canvas;
+    still->Capture();
+    holder->SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(still->texture);
+    red->color = Color::FromHex("#00FF00");
+    RunFrames(2);
+    EXPECT_THAT(still->capturedTexture()->ReadPixels()->GetPixel(8, 32), LooksLike("#FF0000"))
+        << "copied once, not at every frame";
 }
 
 }  // namespace

@@ -168,6 +168,14 @@ TEST_F(CurveEffects, GradientTargetsShareOneClock) {
     EXPECT_NEAR(fill->color.g, fill->fillAmount, 1e-4f);
     RunSeconds(1);
     EXPECT_EQ(fill->fillAmount, 1);
+
+    // In text mode too an enable empties the object's image, which then stays so.
+    bar->SetActive(false);
+    sweep->istext = true;
+    bar->SetActive(true);
+    EXPECT_EQ(fill->fillAmount, 0);
+    RunSeconds(0.7);
+    EXPECT_EQ(fill->fillAmount, 0);
 }
 
 TEST_F(CurveEffects, ScaleRunsEndAtTheirLengthAndLayersRiseOnce) {

@@ -29,13 +29,15 @@ void UITX_imageGradient::OnStart() {
 
 void UITX_imageGradient::OnEnable() {
     ImageGradientReset();
+    Image* own = Owner().FindComponent<Image>();
     if (istext) {
         ColourAt(Owner().FindComponent<Text>(), gradient, 0);
-    } else if (Image* own = Owner().FindComponent<Image>()) {
+    } else {
         ColourAt(own, gradient, 0);
-        if (isFillAmount) {
-            own->SetFillAmount(0);
-        }
+    }
+    // Also in text mode: a bar beside its label starts empty.
+    if (isFillAmount && own) {
+        own->SetFillAmount(0);
     }
 }
 

@@ -191,7 +191,7 @@ void UIFX_Distortion::OnLateStep() {
     ApplyDirty();
     float step = Time::Delta();
     if (AutoRandom) {
-        step *= GlobalRandom().Range(1.0f, AutoRandomRange) / 5;
+        step *= LooksRandom().Range(1.0f, AutoRandomRange) / 5;
     }
     constexpr float kTurn = 6.28f;
     if (AutoPlayWaveX) {

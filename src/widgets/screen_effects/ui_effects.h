@@ -254,7 +254,9 @@ public:
 
 private:
     /// Shows the result once the camera has drawn it, unless a later capture or release came.
-    Routine ShowWhenDrawn(int round);
+    /// It runs on the UI root, so that a screen hidden in the frame of its capture still takes
+    /// the buffer off the camera.
+    static Routine ShowWhenDrawn(Handle<StaticBluredScreen> screen, int round);
     void RemoveBuffer();
 
     Handle<Camera> camera_;

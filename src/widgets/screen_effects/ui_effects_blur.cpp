@@ -9,6 +9,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/screen_effects/ui_effects.h"
 
@@ -112,7 +113,10 @@ void UIFX_Blur::ReCaptureInCludeUI() {
 }
 
 void UIFX_Blur::ReCaptureBattle() {
-    std::vector<Handle<Camera>> cameras;
+    if (BattleCaptureList.Count() > 0 && BattleCaptureList[0]) {
+        Capture(BattleCaptureList, {});
+        return;
+    }
     const std::vector<Handle<SceneObject>> hud = FindObjectsWithTag("HudCamera");
     const Handle<SceneObject> wide = FindObject("2280_1080");
     if (hud.empty() || !hud.front()->GetComponent<Camera>() || !wide ||
@@ -240,9 +244,11 @@ void StaticBluredScreen::Capture() {
         iterationsCaptured_ = effect ? m_Iterations : 1;
         camera_->AddCommandBuffer(buffer_);
     }
-    StartRoutine(ShowWhenDrawn(++round_));
+    const Handle<SceneObject> root = CMgrUI::Instance()._CavRoot;
+    const Handle<CanvasScaler> scaler = root ? root->GetComponent<CanvasScaler>() : nullptr;
+    Component& host = scaler ? static_cast<Component&>(*scaler) : *this;
+    host.StartRoutine(ShowWhenDrawn(this, ++round_));
     if (m_KeepCanvasSize) {
-        const Handle<SceneObject> root = CMgrUI::Instance()._CavRoot;
         const Handle<RectTransform> area = root ? root->GetComponent<RectTransform>() : nullptr;
         const Handle<RectTransform> own = Owner().GetComponent<RectTransform>();
         if (area && own) {
@@ -251,12 +257,12 @@ void StaticBluredScreen::Capture() {
     }
 }
 
-Routine StaticBluredScreen::ShowWhenDrawn(int round) {
+Routine StaticBluredScreen::ShowWhenDrawn(Handle<StaticBluredScreen> screen, int round) {
     co_await EndOfFrame();
-    if (round_ == round) {
-        RemoveBuffer();
-        texture = captured_;
-        SetVerticesDirty();
+    if (screen && screen->round_ == round) {
+        screen->RemoveBuffer();
+        screen->texture = screen->captured_;
+        screen->SetVerticesDirty();
     }
 }
 
