@@ -171,6 +171,7 @@ end
 local observer = {}
 
 function observer.Attack(unit, target)
+    turn.struck = true
     if not StartsEx(unit, target) then
         Approach(unit, target)
     end
@@ -191,9 +192,10 @@ function observer.Dodge(_, target)
     Wait(0.2)
 end
 
--- A supporter's cast: one swing, before the first heal or buff of its turn.
+-- A supporter's cast: one swing, before the first heal or buff of its turn. What an attacker's
+-- skills leave came with its attack.
 local function Cast(caster, holder)
-    if turn.cast or caster ~= turn.unit then
+    if turn.cast or turn.struck or caster ~= turn.unit then
         return
     end
     turn.cast = true
@@ -210,7 +212,7 @@ function observer.Heal(caster, holder, _, healed)
 end
 
 -- Buff icons by effect name; the icon names are the display's.
-local BUFF_ICONS = {Rally = 6, ["Armour Break"] = 5, Barrier = 7}
+local BUFF_ICONS = {Rally = 6, ["Armour Break"] = 5, Barrier = 7, Concussion = 8}
 
 function observer.Buff(caster, holder, name)
     Cast(caster, holder)
@@ -221,7 +223,12 @@ function observer.Buff(caster, holder, name)
             skill = entry
         end
     end
-    holder.MyAni:AddBuff(icon, tostring(icon), skill and skill.turns or 1, name)
+    local view = holder.MyAni
+    view:AddBuff(icon, tostring(icon), skill and skill.turns or 1, name)
+    if holder.m_Vertigo and skill and skill.kind == Game.CKQSkill.Enum_Skilltype2.Vertigo then
+        -- The stunned idle, with the sparks that follow it, until the unit's stun has passed.
+        view:RealStataAni("xy", true)
+    end
     Wait(0.2)
 end
 
@@ -231,6 +238,7 @@ function observer.Wait(unit, why)
     if why == "charging" then
         Wait(math.max(view:GetAniTime("gj-0"), 0.6))
     else
+        turn.stunned = true
         Wait(0.8)
     end
 end
@@ -246,6 +254,9 @@ function observer.TurnEnd()
         Mgr.SetGameSpeed(1)
     end
     local unit = turn.unit
+    if turn.stunned and not unit.Remove and not unit.m_Vertigo then
+        unit.MyAni:PlayAni(1)  -- its stun has run out at the end of the turn it lost
+    end
     if unit and not unit.Remove and turn.attacked then
         local view = unit.MyAni
         local back = view:AtkBackTime()
