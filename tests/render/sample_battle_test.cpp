@@ -394,6 +394,13 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
     SaveScreenshot("sample_battle_stun_2_turn_lost");
     EXPECT_EQ(CKQBattleLoop::Instance->AtkIndex, 13);
     EXPECT_TRUE(ShowsStunned(lancer));
+    // Every display shows what the rules hold, what the EX attacks did while hidden included.
+    for (const Handle<CAnimation>& view : FindComponentsInScenes<CAnimation>()) {
+        if (view->roleData && !view->roleData->Remove) {
+            EXPECT_EQ(view->myHpUi->Hptext->text, std::to_string(view->roleData->m_HP))
+                << view->Owner().Name();
+        }
+    }
     EXPECT_TRUE(TheBattleGoesOn());
     EXPECT_THAT(lancer.Owner().LocalPosition(), IsNear(lancer.RecoveryPos, 0.01f));
     EXPECT_EQ(lancer.roleData->m_HP, 323);

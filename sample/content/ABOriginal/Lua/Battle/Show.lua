@@ -243,6 +243,21 @@ function observer.Wait(unit, why)
     end
 end
 
+-- Every living unit's display takes the values that the rules hold at the end of a turn, so that
+-- what an EX attack did while the displays were hidden shows as well.
+local function SettleDisplays()
+    local units = Loop.Instance.ListAllRoleData
+    for i = 0, units.Count - 1 do
+        local unit = units[i]
+        local display = unit.MyAni and unit.MyAni.myHpUi
+        if display and not unit.Remove then
+            unit:ShowHp()
+            display:ShowEndHp()
+            display:SetHpStrip()
+        end
+    end
+end
+
 -- The rules have started the death sequence; the blast and the wreck follow it.
 function observer.Death()
     turn.deaths = (turn.deaths or 0) + 1
@@ -277,6 +292,7 @@ function observer.TurnEnd()
         strip:NextIcon(1, false)
     end
     Wait(0.25)
+    SettleDisplays()  -- once the last heal, which a display applies after 0.3 s, has come in
 end
 
 -- The strip takes the living units again in this round's order, which is the next one's but for
