@@ -151,7 +151,14 @@ TEST_F(SampleBattle, TheStagePlaysAUnitsCutInMovieAsItIsAndMirrored) {
 TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     EnterTheStage();
     CRoleUI& brute = *View(false, "Brute").myHpUi;
-    // The units fly in, the round's banner passes, and the Lancer's first blow lands.
+    // The units fly in from above, each from its own side, and land in their cells.
+    for (const auto& [isLeft, name] : {std::pair(true, "Lancer"), std::pair(false, "Scout")}) {
+        const SceneObject& figure = View(isLeft, name).MyAnimation->Owner();
+        ASSERT_TRUE(StepUntil([&] { return figure.LocalPosition().y > 50; }, 5)) << name;
+        EXPECT_EQ(figure.LocalPosition().x < 0, isLeft) << name;
+    }
+    SaveScreenshot("sample_battle_fly_in");
+    // The round's banner passes, and the Lancer's first blow lands.
     ASSERT_TRUE(StepUntil([&] { return brute.List_Hp_Up.Count() > 0; }, 12));
     SaveScreenshot("sample_battle_screen_1280x720");
     EXPECT_EQ(CUIupdate::Instance->TipsRoundText->text, "Round.1");

@@ -243,12 +243,19 @@ function observer.Wait(unit, why)
     end
 end
 
+-- The battle's units by game id: a battle with views keeps them in AllRole alone.
+local function Units()
+    local all, units = Loop.Instance.AllRole, {}
+    for id = 1, all.Count do
+        units[#units + 1] = all[id]
+    end
+    return units
+end
+
 -- Every living unit's display takes the values that the rules hold at the end of a turn, so that
 -- what an EX attack did while the displays were hidden shows as well.
 local function SettleDisplays()
-    local units = Loop.Instance.ListAllRoleData
-    for i = 0, units.Count - 1 do
-        local unit = units[i]
+    for _, unit in ipairs(Units()) do
         local display = unit.MyAni and unit.MyAni.myHpUi
         if display and not unit.Remove then
             unit:ShowHp()
@@ -361,16 +368,16 @@ local function FillStrip()
     strip:ShowRound()
 end
 
--- Every unit flies in to its cell.
+-- Every unit flies in to its cell, in the time of the battle's data or in each view's own, which
+-- the show leaves as views are made.
+local VIEW_FLY_IN = 1.3
+
 local function Entrance()
-    local units, longest = Loop.Instance.ListAllRoleData, 0
-    for i = 0, units.Count - 1 do
-        local view = units[i].MyAni
-        view:FlayIn()
-        local data = Game.CBattleData
-        longest = math.max(longest, data.UseLuaDataFlyIn and view.flyintime or data.flyintime)
+    for _, unit in ipairs(Units()) do
+        unit.MyAni:FlayIn()
     end
-    Wait(longest + 0.3)
+    local data = Game.CBattleData
+    Wait((data.UseLuaDataFlyIn and VIEW_FLY_IN or data.flyintime) + 0.3)
 end
 
 local function Fight()
