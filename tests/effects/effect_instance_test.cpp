@@ -1,3 +1,4 @@
+#include "battle_rules/constants.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "effects/effects_fixture.h"
 
@@ -322,6 +323,86 @@ TEST_F(Instances, RaiseTheirParticlesOverAWorldBossAndLoopAsTheirRowSays) {
     effect->ChangeLoop(aura);
     EXPECT_TRUE(outer->loop);
     EXPECT_TRUE(glow->loop);
+}
+
+TEST_F(Instances, AreSetUpByTheScriptsFromPlainValues) {
+    CBattleData::ALLScal = 2;
+    using SetUp = void (CKQEffectShow::*)(
+        int, int, float, int, std::string, std::string, float, float, float, float, float, float,
+        float, float, float, float, float, int, int, int, int, float, float, float, int, float,
+        float, float, const std::string&, int, std::string);
+    const struct {
+        const char* name;
+        SetUp setUp;
+        float posZ;
+        const char* unplaced;  // what the lookup logs of an id it cannot place
+    } cases[] = {
+        {"views under the stage's roots", &CKQEffectShow::InitCKqEffect, 12, "没找到 _Id9"},
+        {"views of the battle's units", &CKQEffectShow::InitCKqEffect_gaming, 1.5f,
+         "场上所有角色中，未包含该id角色：9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto setUp = [&c](CKQEffectShow& effect, int hitId) {
+            (effect.*c.setUp)(1, hitId, 0.5f, 1, "Spark", "idle", 1, 2, 3, 4, 5, 6, 10, 20, 30, 1,
+                              0.2f, 0, 0, 1, 1, 7, 8, 9, 3, 50, 2, 4, "muzzle", 6, "boom");
+        };
+        const Handle<CKQEffectShow> effect = CKQEffectShowMgr::CreatEffect();
+        setUp(*effect, 2);
+        EXPECT_EQ(effect->TheAtkGo, attacker);
+        EXPECT_EQ(effect->TheHitGo, target);
+        EXPECT_EQ(effect->MyType, EffectType::Q3D);
+        EXPECT_EQ(effect->Bone, "muzzle");
+        EXPECT_EQ(effect->Sound, "boom");
+        EXPECT_FLOAT_EQ(effect->Sound_delay, 0.2f);
+        EXPECT_THAT(Vector3(effect->Scale_X, effect->Scale_Y, effect->Scale_Z),
+                    IsNear(Vector3(2, 4, 6)));
+        EXPECT_THAT(Vector3(effect->Pos_X, effect->Pos_Y, effect->Pos_Z),
+                    IsNear(Vector3(8, 10, c.posZ)));
+        EXPECT_THAT(Vector3(effect->Rot_X, effect->Rot_Y, effect->Rot_Z),
+                    IsNear(Vector3(20, 40, 60)));
+        EXPECT_FLOAT_EQ(effect->InitRotY, 40);
+        EXPECT_THAT(Vector3(effect->EndPos_X, effect->EndPos_Y, effect->EndPos_Z),
+                    IsNear(Vector3(14, 16, 18)));
+        EXPECT_EQ(effect->Loop, 1);
+        EXPECT_FLOAT_EQ(effect->FlyTime, 0.5f);
+        EXPECT_FLOAT_EQ(effect->HitBlackStartTime, -1);
+
+        // An id that the lookup cannot place is logged, and the attacker stands in for it.
+        const Handle<CKQEffectShow> lost = CKQEffectShowMgr::CreatEffect();
+        setUp(*lost, 9);
+        EXPECT_THAT(TakeLog(), HasSubstr(c.unplaced));
+        EXPECT_EQ(lost->TheHitGo, attacker);
+    }
+
+    // Objects come from the table's cached templates; a buff kind shares one, counted.
+    RowSpec spark;
+    spark.name = "Spark";
+    Register(spark);
+    std::vector<Handle<CKQEffectShow>> buffs;
+    for (int i = 0; i < 2; ++i) {
+        const Handle<CKQEffectShow> buff = CKQEffectShowMgr::CreatEffect();
+        buff->InitCKqEffect(1, 2, 0.5f, 1, "Spark", "0", 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                            1, 0, 0, 0, 0, 0, 0, 0, "0", 0, "0");
+        buff->SetTimeType(EffectTimeType::Buff);
+        buff->SetBuffType(5);
+        buff->C_InitEffect();
+        buffs.push_back(buff);
+    }
+    ASSERT_TRUE(buffs[0]->MyGameObject);
+    EXPECT_EQ(buffs[0]->MyGameObject->Parent(), target->BuffRoot);
+    EXPECT_EQ(buffs[1]->MyGameObject, buffs[0]->MyGameObject);
+    EXPECT_EQ(target->List_SameNumber.At(0), 2);
+    EXPECT_FLOAT_EQ(buffs[0]->AniTime, 0.5f);
+
+    const Handle<CKQEffectShow> missing = CKQEffectShowMgr::CreatEffect();
+    missing->InitCKqEffect(1, 2, 0.5f, 1, "Nowhere", "0", 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                           1, 0, 0, 0, 0, 0, 0, 0, "0", 0, "0");
+    missing->C_InitEffect();
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("预制体有没有Nowhere|"));
+    EXPECT_THAT(log, HasSubstr("创建失败Q3D|mingzi|Nowhere"));
+    EXPECT_FALSE(missing->MyGameObject);
 }
 
 TEST_F(Instances, ShowScriptsTheirPublicFieldsOnly) {

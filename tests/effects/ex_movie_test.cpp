@@ -220,7 +220,8 @@ TEST_F(ExMovie, TheEffectMirrorsByTheCutInsFlagAndLendsItsHitAnchor) {
     const Case cases[] = {
         {true, "Rig/Cam", 1, true, 0, false},   {true, "0", 1, false, 180, false},
         {false, "Rig/Cam", 0, false, 0, false}, {false, "0", 0, false, 0, true},
-        {false, "0", 1, false, 0, false},
+        {false, "0", 1, false, 0, false},       {true, "", 1, false, 180, false},
+        {false, "", 0, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", c.mirrored, c.camera, c.showBackground));

@@ -1,7 +1,10 @@
 #include "frame/tools/tools.h"
 
+#include <memory>
+
 #include "frame/tools/list_template.h"
 #include "platform/animation/animator.h"
+#include "platform/device/calendar.h"
 #include "platform/input/input.h"
 #include "support/game_test.h"
 
@@ -212,17 +215,25 @@ TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {
     EXPECT_EQ(Eval<std::string>(R"(tostring(Game.Tools.GetPColor("no colour")))"),
               Eval<std::string>("tostring(Engine.Color(1, 1, 1, 1))"));
 
+    // The device's clock reads local time, eight hours east of the instant's.
+    Calendar& calendar = Service<Calendar>();
+    const auto now = std::make_shared<int64_t>(0);
+    calendar.SetClock([now] { return *now; });
+    calendar.SetZone([](int64_t) { return 8 * 3600; });
     const struct {
-        int hour, minute;
+        int utcHour, minute;
         const char* expected;
-    } times[] = {{0, 0, "00:00"}, {9, 5, "09:05"}, {10, 9, "10:09"}, {14, 30, "14:30"}};
+    } times[] = {{16, 0, "00:00"}, {1, 5, "09:05"}, {2, 9, "10:09"}, {6, 30, "14:30"}};
     for (const auto& t : times) {
-        EXPECT_EQ(Tools::TimeStr(t.hour, t.minute), t.expected);
+        SCOPED_TRACE(t.expected);
+        *now = CivilTime{2026, 3, 1, t.utcHour, t.minute}.ToMilliseconds();
+        EXPECT_EQ(Eval<std::string>("Game.Tools():GetTimeStr()"), t.expected);
+        const int hour = (t.utcHour + 8) % 24;
+        EXPECT_EQ(Eval<int>("Game.Tools.GetTime_Hour()"), hour);
+        EXPECT_EQ(Eval<int>("Game.Tools.GetTime_Minute()"), t.minute);
+        EXPECT_FLOAT_EQ(Eval<float>("Game.Tools.GetTime_float()"),
+                        static_cast<float>(hour) + static_cast<float>(t.minute) / 60.0f);
     }
-    EXPECT_THAT(Eval<std::string>("Game.Tools():GetTimeStr()"),
-                testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
-    const float now = Eval<float>("Game.Tools.GetTime_float()");
-    EXPECT_NEAR(now, Eval<int>("Game.Tools.GetTime_Hour()"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/basic_renderers.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
 #include "support/game_test.h"
@@ -342,6 +343,44 @@ TEST_F(Ui, HoldingRepeatsAndEarlyPressesEndTheHold) {
         RunFrames(2, frame);
         notes += TakeNotes();
         EXPECT_EQ(notes, c.notes);
+    }
+}
+
+TEST_F(Ui, APressFadesTheObjectOrTintsItsImageUntilRelease) {
+    const Handle<SceneObject> target = Square("target", {640, 360});
+    const Handle<Image> image = target->GetComponent<Image>();
+    const struct {
+        const char* name;
+        const char* binding;
+        float alpha;  // of the group while held
+        Color tint;   // of the image while held
+    } cases[] = {
+        {"no image: the group fades", "Game.UIEvent.LuaClick(target, note'c')", 0.85f, kWhite},
+        {"a colour name", "Game.UIEvent.LuaClick(target, note'c', 0, image, 'red')", 1,
+         Color{1, 0, 0, 1}},
+        {"a short code", "Game.UIEvent.LuaClick(target, note'c', 0, image, '#0f08')", 1,
+         Color{0, 1, 0, 0x88 / 255.0f}},
+        {"no colour at all", "Game.UIEvent.LuaClick(target, note'c', 0, image, 'reddish')", 1,
+         kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (const Handle<UIEvent> earlier = target->GetComponent<UIEvent>()) {
+            earlier->DestroyNow();
+        }
+        image->color = kWhite;
+        SetGlobal("image", image);
+        Lua(c.binding);
+        RunFrames(2);
+        const Handle<CanvasGroup> group = target->GetComponent<CanvasGroup>();
+        Press({640, 360});
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(group->alpha, c.alpha);
+        EXPECT_EQ(image->color, c.tint);
+        Release();
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        EXPECT_EQ(image->color, kWhite);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "animation/arm.h"
 #include "platform/animation/skeleton_components.h"
 #include "platform/audio/audio_source.h"
+#include "platform/tween/tween.h"
 #include "support/game_test.h"
 #include "support/tones.h"
 
@@ -41,6 +42,16 @@ TEST_F(GameTest, AStoryFigureTalksWhileItsVoiceIsHeard) {
         EXPECT_EQ(figure->GetAnimationName(), step.animation);
     }
     EXPECT_EQ(TakeLog(), "");
+
+    // The watch goes with its figure, quietly, though the voice is heard again.
+    const int tweens = TweenCount();
+    figure->Owner().Destroy();
+    voice->Play();
+    RunSeconds(0.2);
+    EXPECT_EQ(TweenCount(), tweens - 1);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_THAT(LuaError("Game.Tools.SetPAnalysis(voice, story, 'wave', 'rest')"),
+                testing::HasSubstr("\"Story\" has no skeleton"));
 }
 
 }  // namespace

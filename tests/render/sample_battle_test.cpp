@@ -24,10 +24,11 @@
 namespace tactics {
 namespace {
 
-/// The sample's battle stage, reached from the menu through the loading scene, drawn unseen.
+/// The sample's battle stage, reached from the menu through the loading scene, drawn unseen on a
+/// small screen, since every frame is drawn by the processor.
 class SampleBattle : public GameTest {
 protected:
-    explicit SampleBattle(int width = 1280, int height = 720)
+    explicit SampleBattle(int width = 640, int height = 360)
         : GameTest([=](Options& options) {
               WithSample(options);
               WithGl(options, width, height);
@@ -115,7 +116,7 @@ TEST_F(SampleBattle, TheStageComesFromItsBundleThroughTheLoadingScreen) {
     EXPECT_EQ(stage->FloorRoot_Left->ChildCount() + stage->FloorRoot_Right->ChildCount(), 36);
     EXPECT_TRUE(CMgrCamera::Instance().M_PartStroke->IsEnabled());
     DrawTargetLine();
-    SaveScreenshot("sample_battle_1280x720");
+    SaveScreenshot("sample_battle");
     // The selection box of the attacker, and the outline's colour about a figure.
     const Vector2 attacker = Vector2(CMgrCamera::Instance().FightCamera->WorldToScreenPoint(
         stage->LeftUIgrounds.At(GridCellIndex(6, 1))->Owner().Position()));
@@ -160,7 +161,7 @@ TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     SaveScreenshot("sample_battle_fly_in");
     // The round's banner passes, and the Lancer's first blow lands.
     ASSERT_TRUE(StepUntil([&] { return brute.List_Hp_Up.Count() > 0; }, 12));
-    SaveScreenshot("sample_battle_screen_1280x720");
+    SaveScreenshot("sample_battle_screen");
     EXPECT_EQ(CUIupdate::Instance->TipsRoundText->text, "Round.1");
     EXPECT_TRUE(CUIupdate::Instance->SkillName_Go->IsActiveInHierarchy());
     EXPECT_EQ(CUIupdate::Instance->SkillName_Index->text, "01");
@@ -178,11 +179,11 @@ TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
         const Vector2 bar = Vector2(
             CMgrCamera::Instance().FightCamera->WorldToScreenPoint(display->Hpbar->Position()));
         // The left end of every bar is filled with its side's colour.
-        const Color fill = Pixel(static_cast<int>(bar.x) - 20, static_cast<int>(bar.y));
+        const Color fill = Pixel(static_cast<int>(bar.x) - 10, static_cast<int>(bar.y));
         EXPECT_GT(display->Isleft ? fill.g : fill.r, 0.6f) << display->Hptext->text;
     }
     EXPECT_EQ(displays, 6);
-    SaveScreenshot("sample_battle_displays_1280x720");
+    SaveScreenshot("sample_battle_displays");
 }
 
 TEST_F(SampleBattle, ShowsAWholeAttackAndGoesOnAtTwiceTheSpeed) {
@@ -234,7 +235,7 @@ TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
     ASSERT_TRUE(editor && editor->IsActiveSelf());
     editor->Find("Id")->GetComponent<InputField>()->SetText("1001");
     Press(panel + "SlotEditor/Save");
-    SaveScreenshot("sample_team_panel_1280x720");
+    SaveScreenshot("sample_team_panel");
     Press(panel + "Starts/Save");
     EXPECT_EQ(Service<Settings>().GetText("leftdata"), "1001_0_0_0_0_6_1_0_0_0_0_0_0_0;");
     Press(panel + "Starts/Pve");
@@ -436,13 +437,13 @@ TEST_F(SampleExBattleAtTwiceTheSpeed, TheCutscenesSkipButtonEndsItAndTheBattleGo
 
 class WideSampleBattle : public SampleBattle {
 protected:
-    WideSampleBattle() : SampleBattle(2340, 1080) {}
+    WideSampleBattle() : SampleBattle(1170, 540) {}
 };
 
 TEST_F(WideSampleBattle, FitsAWidePhoneScreen) {
     EnterTheStage();
     DrawTargetLine();
-    SaveScreenshot("sample_battle_2340x1080");
+    SaveScreenshot("sample_battle_wide");
     EXPECT_THAT(CMgrCamera::Instance().GetCameraNomalPos(), IsNear(Vector3(0, 0, -300)));
 }
 

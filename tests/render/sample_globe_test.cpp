@@ -11,7 +11,7 @@ namespace {
 /// The sample's chapter globe, reached from the menu, drawn unseen.
 class SampleGlobe : public GameTest {
 protected:
-    explicit SampleGlobe(int width = 1280, int height = 720)
+    explicit SampleGlobe(int width = 640, int height = 360)
         : GameTest([=](Options& options) {
               WithSample(options);
               WithGl(options, width, height);
@@ -59,7 +59,7 @@ TEST_F(SampleGlobe, ATapOnAMarkerPicksItsChapter) {
     TapChapter("2");
     EXPECT_THAT(Picked(), HasSubstr("Chapter 2"));
     EXPECT_TRUE(FindObject("GlobeUI/Line"));
-    SaveScreenshot("sample_globe_1280x720");
+    SaveScreenshot("sample_globe");
     // The line runs from the corner to the marker.
     EXPECT_GT(FindObject("GlobeUI/Line")->LocalScale().x, 200);
     TapChapter("5");
@@ -72,15 +72,15 @@ TEST_F(SampleGlobe, ATapOnAMarkerPicksItsChapter) {
 
 class WideSampleGlobe : public SampleGlobe {
 protected:
-    WideSampleGlobe() : SampleGlobe(2340, 1080) {}
+    WideSampleGlobe() : SampleGlobe(1170, 540) {}
 };
 
 TEST_F(WideSampleGlobe, FitsAWidePhoneScreen) {
     EnterTheGlobe();
     TapChapter("4");
     EXPECT_THAT(Picked(), HasSubstr("Chapter 4"));
-    EXPECT_EQ(CKQUIMgr::GlobeCamera->targetTexture->Width(), 2340);
-    SaveScreenshot("sample_globe_2340x1080");
+    EXPECT_EQ(CKQUIMgr::GlobeCamera->targetTexture->Width(), 1170) << "the screen's own width";
+    SaveScreenshot("sample_globe_wide");
 }
 
 }  // namespace

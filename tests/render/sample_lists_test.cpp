@@ -9,13 +9,13 @@
 namespace tactics {
 namespace {
 
-/// The sample's gallery of lists, opened from its menu, drawn unseen on a 1280 by 720 screen.
+/// The sample's gallery of lists, opened from its menu, drawn unseen on a 640 by 360 screen.
 class SampleLists : public GameTest {
 protected:
     SampleLists()
         : GameTest([](Options& options) {
               WithSample(options);
-              WithGl(options, 1280, 720);
+              WithGl(options, 640, 360);
               options.scriptPath.clear();
           }) {}
 

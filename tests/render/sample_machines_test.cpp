@@ -38,7 +38,7 @@ protected:
     SampleMachines()
         : GameTest([](Options& options) {
               WithSample(options);
-              WithGl(options, 1280, 720);
+              WithGl(options, 640, 360);
           }) {}
 
     void OpenTheStage() {

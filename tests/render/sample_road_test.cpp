@@ -17,13 +17,14 @@
 namespace tactics {
 namespace {
 
-/// The sample as `./run` plays it on a new machine, drawn unseen and walked by injected taps.
+/// The sample as `./run` plays it on a new machine, drawn unseen and walked by injected taps, on a
+/// small screen at 25 frames a second: the road is long, and every frame is drawn.
 class SampleRoad : public GameTest {
 protected:
     explicit SampleRoad(const std::function<void(Options&)>& withContent = &WithSampleServers)
         : GameTest([&](Options& options) {
               withContent(options);
-              WithGl(options, 1280, 720);
+              WithGl(options, 640, 360);
               options.scriptPath.clear();
           }) {}
 
@@ -56,15 +57,17 @@ protected:
             log += TakeLog(LogLevel::Information);
             return log.find(line) != std::string::npos;
         };
-        ASSERT_TRUE(RunUntil(said, kPatience)) << "never logged: " << line << "\n" << log;
+        ASSERT_TRUE(RunUntil(said, kPatience, kFrame)) << "never logged: " << line << "\n" << log;
     }
 
     void AwaitForm(const std::string& name) {
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); }, kPatience)) << name;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); }, kPatience, kFrame))
+            << name;
     }
 
     /// Real seconds for a step of the road, on a busy machine and under the sanitizers.
     static constexpr double kPatience = 240;
+    static constexpr double kFrame = 0.04;
 
     Input& input = Service<Input>();
     std::string log;
@@ -113,7 +116,7 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     AwaitLog("The stage is set");
     EXPECT_EQ(Service<Scenes>().Active().Name(), "Stage");
     EXPECT_FALSE(Form("GlobeBar"));
-    RunSeconds(3.2);
+    RunSeconds(3.2, kFrame);
     SaveScreenshot("road_4_battle");
 
     // The whole battle is shown, with an EX attack from each side and the cut-scene.
@@ -135,7 +138,7 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     EXPECT_EQ(Shown("Result", "Outcome"), "失败 Defeat");
     EXPECT_EQ(Shown("Result", "Winner"), "右方获胜 The right side wins");
     // The result is drawn over the stage: its panel hides the middle of the field.
-    EXPECT_THAT(Pixel(380, 490), LooksLike("#2D3B52"));
+    EXPECT_THAT(Pixel(190, 245), LooksLike("#2D3B52"));
     Press("Result", "Panel/Back");
     AwaitLog("The menu is back");
     EXPECT_FALSE(Form("Result"));
@@ -144,7 +147,7 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     RunFrames(2);
     SaveScreenshot("road_6_menu");
     EXPECT_EQ(Service<Scenes>().Active().Name(), "Home");
-    EXPECT_THAT(Pixel(640, 370), LooksLike("#3F7F5F")) << "the start button";
+    EXPECT_THAT(Pixel(320, 185), LooksLike("#3F7F5F")) << "the start button";
 
     Press("Menu", "Panel/Widgets");
     AwaitForm("Gallery");

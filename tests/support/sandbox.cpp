@@ -119,14 +119,15 @@ void Sandbox::RunSeconds(double seconds, double secondsEach) {
     RunFrames(RoundToInt(seconds / secondsEach), secondsEach);
 }
 
-bool Sandbox::RunUntil(const std::function<bool()>& condition, double realSeconds) {
+bool Sandbox::RunUntil(const std::function<bool()>& condition, double realSeconds,
+                       double secondsEach) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(realSeconds);
     while (!condition()) {
         if (Clock::now() > deadline) {
             return false;
         }
-        RunFrames(1);
+        RunFrames(1, secondsEach);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;

@@ -53,7 +53,8 @@ public:
     void RunSeconds(double seconds, double secondsEach = kFrameSeconds);
     /// Also lets real time pass, for other threads. False if it still fails after `realSeconds`,
     /// which is generous because drawn frames under the sanitizers are slow on a busy machine.
-    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 120);
+    bool RunUntil(const std::function<bool()>& condition, double realSeconds = 120,
+                  double secondsEach = kFrameSeconds);
 
     void Lua(std::string_view chunk) { RunChunk(chunk); }
     template <class T>

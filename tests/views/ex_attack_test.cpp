@@ -357,6 +357,23 @@ TEST_F(ExAttack, AMissingOrDamagedMovieIsLoggedAndTheSequenceStillEnds) {
     }
 }
 
+TEST_F(ExAttack, AMoviePlayerDestroyedBeforeTheMovieLeavesTheRestToRun) {
+    Start({});
+    RunSeconds(1);
+    player->Owner().Destroy();
+    RunSeconds(6.1);
+    EXPECT_EQ(Nexts(), 1);
+    EXPECT_TRUE(Shown(1));
+    EXPECT_TRUE(Shown(7));
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+    EXPECT_FLOAT_EQ(Music(), 0.8f);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("the EX movie player is gone"));
+    // The stage's grab, which reads the player's mirror flag, says so too.
+    EXPECT_THAT(log, HasSubstr("there is no EX movie player"));
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+}
+
 TEST_F(ExAttack, WithoutAMovieOrHitIdsTheStageStaysAndTheRestStillRuns) {
     Start({.hitIds = {}, .movie = "0", .animation = "0", .type = "0"});
     RunFrames(1);

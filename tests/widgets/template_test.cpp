@@ -106,6 +106,11 @@ TEST_F(Templates, RebaseTheirLayersOnTheFormThatShowsThem) {
     entryTemplate->CheckSortingOrder(canvas);
     EXPECT_EQ(layer->sortingOrder, 2);
     EXPECT_EQ(effect->SortingOrder, 5);
+    // Orders are 32-bit sums, which wrap.
+    form->GetComponent<Canvas>()->sortingOrder = INT32_MAX;
+    entryTemplate->CheckSortingOrder(entry);
+    EXPECT_EQ(layer->sortingOrder, INT32_MIN + 1);
+    EXPECT_EQ(effect->SortingOrder, INT32_MIN + 4);
 }
 
 }  // namespace

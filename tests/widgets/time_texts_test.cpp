@@ -79,21 +79,34 @@ TEST_F(TimeTexts, EachStampTakesTheZoneOffsetInForceAtItsInstant) {
 
 TEST_F(TimeTexts, TargetStampsAddMinutesAndTakeNonsenseAsZero) {
     const std::pair<const char*, const char*> cases[] = {
-        {"abc", "0"}, {"1000", "61000"}, {"0", "0"}, {"", "0"}};
+        {"abc", "0"},
+        {"1000", "61000"},
+        {"0", "0"},
+        {"", "0"},
+        {"9223372036854775807", "-9223372036854715809"}};
     for (const auto& [stamp, expected] : cases) {
         EXPECT_EQ(stamps->GetTargetTimeStamp(stamp, 1), expected) << stamp;
     }
 }
 
-TEST_F(TimeTexts, AStampThatIsNoNumberIsAnErrorToTheScript) {
+TEST_F(TimeTexts, AStampThatIsNoNumberOrNoDateIsAnErrorToTheScript) {
     NewText("label");
-    for (const char* call :
-         {"GetDateByTimestamp('abc')", "GetNowRemainTime('12x')", "GetTodayRefrushTS('', 5, 0)",
-          "StartTextCountDown('1e5', label, 'k')"}) {
-        EXPECT_THAT(LuaError(fmt::format("Game.UITimeStamp.Instance:{}", call)),
-                    HasSubstr("number"))
+    const std::pair<const char*, const char*> cases[] = {
+        {"GetDateByTimestamp('abc')", "number"},
+        {"GetNowRemainTime('12x')", "number"},
+        {"GetTodayRefrushTS('', 5, 0)", "number"},
+        {"StartTextCountDown('1e5', label, 'k')", "number"},
+        {"GetDateByTimestamp('9223372036854775807')", "years 1 to 9999"},
+        {"GetTargetTimeDistance('-9223372036854775808')", "years 1 to 9999"},
+        {"GetNextdayRefrushTS('253402300800000', 0, 0)", "years 1 to 9999"},
+        {"StartTextCountDown('-62135596800001', label, 'k')", "years 1 to 9999"},
+    };
+    for (const auto& [call, error] : cases) {
+        EXPECT_THAT(LuaError(fmt::format("Game.UITimeStamp.Instance:{}", call)), HasSubstr(error))
             << call;
     }
+    EXPECT_EQ(stamps->GetDateByTimestamp("-62135596800000"), "1/01/01");
+    EXPECT_EQ(stamps->GetTimeByTimestamp("253402300799999"), "07:59:59");
     EXPECT_EQ(stamps->CountDownDic.Count(), 0);
 }
 
@@ -185,6 +198,11 @@ TEST_F(TimeTexts, ALoopingCountStartsAgainAndNeverShowsBelowZero) {
     RunSeconds(1.1);
     EXPECT_EQ(count->Pass, 0);
     EXPECT_EQ(label->text, "0:00");
+
+    // A start that scripts spoiled wraps, and the count holds at the largest it can show.
+    Lua("label:GetComponent(Game.TextCd)._Start = math.mininteger");
+    RunSeconds(1.1);
+    EXPECT_EQ(count->Pass, INT32_MAX);
 }
 
 TEST_F(TimeTexts, AFractionalCountdownCallsTheScriptOnceAtZero) {
@@ -226,13 +244,19 @@ TEST_F(TimeTexts, TimeLeftUntilADateShowsItsLargestUnitEverySecond) {
     }
     EXPECT_TRUE(CMgrTimer::Instance().IsTimerExist("SetReaminTime7"));
 
-    TakeLog();
-    left->SetRemainingTime("soon", 7);
-    RunSeconds(3.1);
-    EXPECT_EQ(label->text, "剩余1小时");
-    const std::string log = TakeLog();
-    EXPECT_THAT(log, HasSubstr("\"soon\" is no date"));
-    EXPECT_EQ(log.find("is no date"), log.rfind("is no date")) << "reported once";
+    for (const char* unreadable : {"soon", "2147483647-01-01", "0-12-31"}) {
+        TakeLog();
+        left->SetRemainingTime(unreadable, 7);
+        RunSeconds(3.1);
+        EXPECT_EQ(label->text, "剩余1小时");
+        const std::string log = TakeLog();
+        EXPECT_THAT(log, HasSubstr(fmt::format("\"{}\" is no date", unreadable)));
+        EXPECT_EQ(log.find("is no date"), log.rfind("is no date")) << "reported once";
+    }
+    // The last date there is; the seconds left are counted in 32 bits, so they stop at 2^31 - 1.
+    left->SetRemainingTime("9999-12-31 23:59:59", 7);
+    RunSeconds(1.02);
+    EXPECT_EQ(label->text, "剩余24855天");
 
     label->Owner().DestroyNow();
     RunSeconds(1.1);

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$sample/server/1" "$work/data"
 
-"$with_servers" "$sample" "$client" --data "$work/data" --size 1280x720 >"$work/log" 2>&1 &
+"$with_servers" "$sample" "$client" --data "$work/data" --size 640x360 >"$work/log" 2>&1 &
 pid=$!
 
 # await LINE [SECONDS]: waits for the log to say LINE, two minutes unless told otherwise.
@@ -29,7 +29,8 @@ await() {
     exit 1
 }
 
-# Clicks a point of the 1280 by 720 window, from its top left.
+# Clicks a point of the 640 by 360 window, from its top left. The window is small because every
+# frame is drawn by the processor, under the sanitizers.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
@@ -37,16 +38,16 @@ click() {
 await "Logged in"
 await "The menu has played Show"
 window=$(xdotool search --sync --name '^tactics$' | head -1)
-click 640 350  # Start
+click 320 175  # Start
 await "The menu has entered the field"
-click 390 490  # Globe
+click 195 245  # Globe
 await "The globe is set"
-click 1150 660 # Fight
+click 575 330  # Fight
 await "The result has played Show" 480  # the whole battle, with its EX attacks and cut-scene
-click 640 456  # Back
+click 320 228  # Back
 await "The menu is back"
 sleep 1        # the menu rises into place
-click 640 434  # Quit
+click 320 217  # Quit
 status=0
 wait "$pid" || status=$?
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # unattended.sh WITH_SERVERS CLIENT SAMPLE: plays the built sample against its servers as `./run`
-# does where there is no display: from an empty cache, by itself, drawn unseen, to a last frame.
+# does where there is no display: from an empty cache, by itself, drawn unseen on a small screen
+# (every frame is drawn by the processor, under the sanitizers), to a last frame.
 set -euo pipefail
 with_servers=$1
 client=$2
@@ -10,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$with_servers" "$sample" "$client" --data "$work/data" \
-    --unattended --step 0.04 --size 640x360 --screenshot "$work/road.png" >"$work/log" 2>&1 ||
+    --unattended --step 0.04 --size 320x180 --screenshot "$work/road.png" >"$work/log" 2>&1 ||
     status=$?
 fail() {
     echo "$1"

@@ -78,6 +78,7 @@ bool Loader::TakeSize(const HttpResponse& reply) {
 void Loader::SendRequest() {
     HttpRequest request{
         .url = Url, .allowsFileUrl = true, .timeoutSeconds = static_cast<float>(TimeOut)};
+    // Only a resume can find a file complete: a job that writes one afresh always fetches it.
     bool isComplete = Size == 0 && SavePath.empty();
     std::optional<uint64_t> offset;
     if (IsHeader && !SavePath.empty()) {

@@ -165,7 +165,7 @@ public:
     static void ForceRebuildLayout(Handle<SceneObject> obj);
     static void CopyToClipboard(const std::string& input);
 
-    // Time strings, from the device's local clock.
+    // Time strings, from the device's local clock (the calendar service).
 
     static int GetTime_Hour();
     static int GetTime_Minute();
@@ -173,7 +173,6 @@ public:
     static float GetTime_float();
     /// "09:05".
     std::string GetTimeStr() const;
-    static std::string TimeStr(int hour, int minute);
 
     // Colours.
 

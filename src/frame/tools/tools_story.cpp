@@ -67,13 +67,25 @@ void Tools::SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Conten
 
 void Tools::SetPAnalysis(Handle<AudioSource> ads, Handle<SceneObject> rtObj,
                          const std::string& lowName, const std::string& highName) {
+    AudioSource& source = *ads;
+    Handle<Component> figure = rtObj->GetComponentInChildren<SkeletonAnimation>();
+    if (!figure) {
+        figure = rtObj->GetComponentInChildren<SkeletonGraphic>();
+    }
+    if (!figure || !dynamic_cast<SkeletonFigure&>(*figure).IsValid()) {
+        throw Error("\"{}\" has no skeleton to answer its sound", rtObj->Name());
+    }
     struct Watch {
         std::vector<float> bins = std::vector<float>(128);
         bool isHeard = false;
+        Tween each;  // the frame step itself, which ends when the figure goes
     };
-    AudioSource& source = *ads;
-    auto watch = std::make_shared<Watch>();
-    const auto look = [ads, rtObj, lowName, highName, watch] {
+    const auto watch = std::make_shared<Watch>();
+    const auto look = [ads, figure, lowName, highName, watch] {
+        if (!figure) {
+            watch->each.Kill();
+            return;
+        }
         ads->GetSpectrum(watch->bins, 1);
         float least = 0;
         float most = 0;
@@ -86,16 +98,11 @@ void Tools::SetPAnalysis(Handle<AudioSource> ads, Handle<SceneObject> rtObj,
             return;
         }
         watch->isHeard = isHeard;
-        SkeletonFigure* figure = rtObj->GetComponentInChildren<SkeletonAnimation>().Get();
-        if (!figure) {
-            figure = rtObj->GetComponentInChildren<SkeletonGraphic>().Get();
-        }
-        if (!figure || !figure->IsValid()) {
-            throw Error("\"{}\" has no skeleton to answer its sound", rtObj->Name());
-        }
-        figure->GetState()->SetAnimation(0, isHeard ? lowName : highName, true);
+        dynamic_cast<SkeletonFigure&>(*figure).GetState()->SetAnimation(
+            0, isHeard ? lowName : highName, true);
     };
-    TweenNothing(source, 0).SetLoops(kEndlessLoops).OnUpdate(look);
+    // It belongs to the source, so it also ends with that.
+    watch->each = TweenNothing(source, 0).SetLoops(kEndlessLoops).OnUpdate(look);
 }
 
 }  // namespace tactics

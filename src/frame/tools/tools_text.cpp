@@ -1,8 +1,9 @@
 #include <charconv>
-#include <ctime>
 
 #include "frame/tools/tools.h"
 #include "platform/core/error.h"
+#include "platform/device/calendar.h"
+#include "platform/scene/world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphics/outline.h"
 #include "platform/ui/text/markup.h"
@@ -11,11 +12,8 @@ namespace tactics {
 
 namespace {
 
-std::tm LocalClock() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+CivilTime LocalClock() {
+    return CivilTime::FromMilliseconds(Service<Calendar>().LocalNow());
 }
 
 /// One byte of two hexadecimal digits, with blanks around them allowed.
@@ -38,25 +36,21 @@ std::optional<uint8_t> HexByte(std::string_view piece) {
 }  // namespace
 
 int Tools::GetTime_Hour() {
-    return LocalClock().tm_hour;
+    return LocalClock().hour;
 }
 
 int Tools::GetTime_Minute() {
-    return LocalClock().tm_min;
+    return LocalClock().minute;
 }
 
 float Tools::GetTime_float() {
-    const std::tm local = LocalClock();
-    return static_cast<float>(local.tm_hour) + static_cast<float>(local.tm_min) / 60.0f;
+    const CivilTime local = LocalClock();
+    return static_cast<float>(local.hour) + static_cast<float>(local.minute) / 60.0f;
 }
 
 std::string Tools::GetTimeStr() const {
-    const std::tm local = LocalClock();
-    return TimeStr(local.tm_hour, local.tm_min);
-}
-
-std::string Tools::TimeStr(int hour, int minute) {
-    return fmt::format("{:02}:{:02}", hour, minute);
+    const CivilTime local = LocalClock();
+    return fmt::format("{:02}:{:02}", local.hour, local.minute);
 }
 
 Color Tools::GetPColor(std::string_view col) {

@@ -5,6 +5,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/text/markup.h"
 
 namespace tactics {
 namespace {
@@ -17,17 +18,9 @@ void CallIfBound(const LuaFunction& function, const Args&... arguments) {
     }
 }
 
-/// Starts from black, as a colour code that does not parse leaves it.
-Color ParseHtmlColor(const OptionalText& code) {
-    Color color = kBlack;
-    if (code && !code->empty()) {
-        try {
-            color = Color::FromHex(*code);
-        } catch (const Error&) {
-            color = kBlack;
-        }
-    }
-    return color;
+/// The colour that an HTML colour code names; black, where the parse starts, when it names none.
+Color PressedColor(const OptionalText& code) {
+    return ParseHtmlColor(code.value_or("")).value_or(kBlack);
 }
 
 }  // namespace
@@ -142,7 +135,7 @@ void UIEvent::ShowPressed(bool pressed) {
         if (pressed) {
             _selfColor = _image->color;
         }
-        _image->color = pressed ? ParseHtmlColor(_enterColor) : _selfColor;
+        _image->color = pressed ? PressedColor(_enterColor) : _selfColor;
     }
 }
 

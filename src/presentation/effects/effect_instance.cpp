@@ -231,17 +231,18 @@ void CKQEffectShow::InitCKqEffect(int _AtkRoleId, int _HitRoleId, float _EndTime
         parts.size() == 1 && !IsNoneOrEmpty(parts[0]) && parts[0] != "0") {
         Bone = parts[0];
     }
-    if (viaUnitTable_) {
-        GetGo(_AtkRoleId, _HitRoleId);
-    } else {
-        const Handle<CKQBattleMgr> stage = CKQBattleMgr::Instance();
-        if (!stage) {
-            throw Error("the scene has no stage to find the units {} and {} on", _AtkRoleId,
-                        _HitRoleId);
-        }
-        TheAtkGo = stage->IdToAniObj_All(_AtkRoleId).As<EffectUnitView>();
-        TheHitGo = stage->IdToAniObj_All(_HitRoleId).As<EffectUnitView>();
+    const Handle<CKQBattleMgr> stage = CKQBattleMgr::Instance();
+    if (!stage) {
+        throw Error("the scene has no stage to find the units {} and {} on", _AtkRoleId,
+                    _HitRoleId);
     }
+    // Either lookup logs an id that it cannot place and gives none, which the fallbacks cover.
+    const auto find = [&stage, this](int id) {
+        return (viaUnitTable_ ? stage->IdToAniObj_All2(id) : stage->IdToAniObj_All(id))
+            .As<EffectUnitView>();
+    };
+    TheAtkGo = find(_AtkRoleId);
+    TheHitGo = find(_HitRoleId);
     if (!TheHitGo) {
         TheHitGo = TheAtkGo;
     } else if (!TheAtkGo) {

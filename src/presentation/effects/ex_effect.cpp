@@ -45,7 +45,8 @@ Handle<CKQEffectShow> CKQEffectShow::InitEXEffect(
     // The movie player's flag rules; the caller hands in the same one.
     const StageMovie* movie = StageMovie::Current();
     const bool mirrored = movie ? movie->NeedFlip() : _NeedFlip;
-    const Handle<SceneObject> cameraObject = copy.Find(_RotCamera);
+    // A path below the copy; an empty one names no camera (Find would answer the copy itself).
+    const Handle<SceneObject> cameraObject = _RotCamera.empty() ? nullptr : copy.Find(_RotCamera);
     if (mirrored && cameraObject) {
         cameraObject->AddComponent<MirrorFlipCamera>();
     } else if (mirrored) {

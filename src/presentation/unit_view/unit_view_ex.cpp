@@ -233,10 +233,11 @@ void CAnimation::New_ExAni(Array<int> beHitRoles, float _delayTime, float _LuaEf
 
 Routine CAnimation::IeExAni(ExSequence ex) {
     ExUndo undo;
-    CEffectVideo& video = *CEffectVideo::Instance;
+    // Held by handle: a script may destroy the player while the sequence waits.
+    const Handle<CEffectVideo> video = CEffectVideo::Instance;
     // Not mirrored during this EX.
-    video.PlayVideo(nullptr, false, this);
-    video.New_LoadUsm(roleData->m_ID);
+    video->PlayVideo(nullptr, false, this);
+    video->New_LoadUsm(roleData->m_ID);
     Stage().DelayShow(ex.hideDelay, ViewOf(ex.mainTarget));
     CKQBattleLoop::Instance->IeRecovery(ex.hideDelay, ex.mainTarget, ex.secondaryTargets);
     LuaSetAni(0, "dj", true);
@@ -281,11 +282,16 @@ Routine CAnimation::IeExAni(ExSequence ex) {
         background->SetHidWG();
         background->SetColor({1, 1, 1, 0}, 0.5f);
     }
-    video.New_RealPlayVideo(
-        ex.EffectName, ex.Ex_Q3DEffectName, ex.Ex_VideoTime, ex.Ex_Q3dTime, ex.Ex_VFXCamera,
-        ex.Ex_AtkPos, ex.Ex_HitPos, ex.Ex_AtkAniDelay, ex.Ex_ShowBG, ex.Q3DSelfPosition,
-        Vector3(ex.EndOffset_X, ex.EndOffset_Y, static_cast<float>(ex.EndOffset_Z)),
-        ex.Ex_Q3DSonEffectName, ex.Ex_Q3DSonPositionRight, ex.Ex_Q3DSonPositionLeft);
+    if (video) {
+        video->New_RealPlayVideo(
+            ex.EffectName, ex.Ex_Q3DEffectName, ex.Ex_VideoTime, ex.Ex_Q3dTime, ex.Ex_VFXCamera,
+            ex.Ex_AtkPos, ex.Ex_HitPos, ex.Ex_AtkAniDelay, ex.Ex_ShowBG, ex.Q3DSelfPosition,
+            Vector3(ex.EndOffset_X, ex.EndOffset_Y, static_cast<float>(ex.EndOffset_Z)),
+            ex.Ex_Q3DSonEffectName, ex.Ex_Q3DSonPositionRight, ex.Ex_Q3DSonPositionLeft);
+    } else {
+        LogWarning("the EX movie player is gone: the EX of {} goes on without movie or effect",
+                   Owner().Name());
+    }
     Stage().Grab(ex.Ex_HitRoleShowDelay, ViewOf(ex.mainTarget), ex.StartOffset_X, ex.StartOffset_Y,
                  CBattleData::m_Videoe_Grab_Time);
     Stage().RealGrab();

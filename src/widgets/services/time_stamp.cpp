@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "platform/core/number.h"
 #include "platform/core/text.h"
 #include "platform/device/calendar.h"
@@ -13,6 +15,9 @@ namespace tactics {
 namespace {
 
 constexpr int64_t kDay = 86'400'000;
+// The years 1 to 9999: no date lies beyond them, and readings there would overflow.
+constexpr int64_t kEarliestStamp = -62'135'596'800'000;
+constexpr int64_t kLatestStamp = 253'402'300'799'999;
 
 /// A span of milliseconds in whole parts, each truncated toward zero and so sharing its sign.
 struct Span {
@@ -30,9 +35,17 @@ struct Span {
     std::string Parts() const { return fmt::format("{}:{}:{}:{}", days, hours, minutes, seconds); }
 };
 
+bool IsWithinTheYears(int64_t stamp) {
+    return stamp >= kEarliestStamp && stamp <= kLatestStamp;
+}
+
 /// The stamp's reading on the local clock.
 int64_t LocalOf(const std::string& stamp) {
-    return Service<Calendar>().ToLocal(ParseInt64(stamp));
+    const int64_t instant = ParseInt64(stamp);
+    if (!IsWithinTheYears(instant)) {
+        throw Error("the stamp {} lies beyond the years 1 to 9999", stamp);
+    }
+    return Service<Calendar>().ToLocal(instant);
 }
 
 int64_t LeftUntil(const std::string& stamp) {
@@ -104,12 +117,18 @@ std::string UITimeStamp::GetNextdayRefrushTS(const std::string& _TimeStamp, int 
 
 std::string UITimeStamp::GetTargetTimeStamp(const std::string& _TimeStamp, int Min) const {
     const int64_t stamp = TryParseInt64(_TimeStamp).value_or(0);
-    return std::to_string(stamp == 0 ? 0 : stamp + int64_t{Min} * 60'000);
+    if (stamp == 0) {
+        return "0";
+    }
+    // Wraps, as the scripts' 64-bit sums do.
+    const uint64_t later =
+        static_cast<uint64_t>(stamp) + static_cast<uint64_t>(int64_t{Min} * 60'000);
+    return std::to_string(static_cast<int64_t>(later));
 }
 
 void UITimeStamp::StartTextCountDown(const std::string& _Timestamp, Handle<SceneObject> Text,
                                      const std::string& _Key) {
-    ParseInt64(_Timestamp);
+    LocalOf(_Timestamp);
     if (!Text) {
         throw Error("a countdown needs the object of its text");
     }
@@ -135,7 +154,8 @@ void UITimeStamp::OnFixedStep() {
             continue;
         }
         // A text that is gone, or a stamp that scripts spoiled in the map, ends the countdown.
-        if (!text || !TryParseInt64(*stamp)) {
+        const std::optional<int64_t> instant = TryParseInt64(*stamp);
+        if (!text || !instant || !IsWithinTheYears(*instant)) {
             DelCountDownKeyList.Add(key);
             continue;
         }

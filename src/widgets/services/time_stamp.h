@@ -13,7 +13,8 @@ class Text;
 
 /// The scripts' time texts. Stamps are decimal texts of milliseconds since 1970-01-01 00:00:00
 /// UTC; each is read on the local clock with the zone offset in force at its own instant. A stamp
-/// that is no number is an error, except in GetTargetTimeStamp.
+/// that is no number, or lies beyond the years 1 to 9999, is an error, except in
+/// GetTargetTimeStamp.
 class UITimeStamp : public Component {
 public:
     /// The one that started last.

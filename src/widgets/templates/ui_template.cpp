@@ -3,6 +3,7 @@
 #include "frame/host/lua_host.h"
 #include "frame/tools/tools.h"
 #include "frame/ui/form.h"
+#include "platform/core/number.h"
 
 namespace tactics {
 
@@ -110,14 +111,14 @@ void UITemplate::CheckSortingOrder(Handle<SceneObject> obj) {
     const Array<Handle<UIDepth>> depths = _ChildUIDepths;
     for (int i = 0; i < depths.Length() && i < _ChildUIDepthsOrders.Length(); ++i) {
         if (const Handle<UIDepth> depth = depths.At(i)) {
-            depth->SortingOrder = base + _ChildUIDepthsOrders.At(i);
+            depth->SortingOrder = WrapAdd(base, _ChildUIDepthsOrders.At(i));
             depth->SetDepth();
         }
     }
     const Array<Handle<Canvas>> canvases = _ChildCanvas;
     for (int i = 0; i < canvases.Length() && i < _ChildCanvasOrders.Length(); ++i) {
         if (const Handle<Canvas> canvas = canvases.At(i)) {
-            canvas->sortingOrder = base + _ChildCanvasOrders.At(i);
+            canvas->sortingOrder = WrapAdd(base, _ChildCanvasOrders.At(i));
         }
     }
 }

@@ -51,8 +51,10 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
         }
         parts[i] = *part;
     }
+    // Dates run from the year 1 to 9999, which also keeps the arithmetic from overflowing.
     const CivilTime time{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-    return time.IsValid() ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
+    const bool isDate = time.year >= 1 && time.year <= 9999 && time.IsValid();
+    return isDate ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
 }
 
 }  // namespace
@@ -87,7 +89,9 @@ void TextCd::OnLateStep() {
 
 void TextCd::Count(float frameSeconds) {
     const int64_t now = Service<Calendar>().LocalNow();
-    const int64_t elapsed = (now - _Start) / 1000;
+    // Wraps, as 64-bit sums do, whatever a script wrote into the start.
+    const auto elapsed =
+        static_cast<int64_t>(static_cast<uint64_t>(now) - static_cast<uint64_t>(_Start)) / 1000;
     Pass = static_cast<int>(std::clamp<int64_t>(Remain - elapsed, INT32_MIN, INT32_MAX));
     if (LoopMax != -1 && Pass <= 0) {
         Remain = LoopMax;
