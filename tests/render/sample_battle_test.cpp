@@ -1,7 +1,9 @@
+#include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/skills/skill_queue.h"
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/camera/part_stroke.h"
+#include "battle_stage/hud/buff_icons.h"
 #include "battle_stage/hud/head_up_display.h"
 #include "battle_stage/stage/background.h"
 #include "battle_stage/stage/battle_manager.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/controls/input_field.h"
 #include "presentation/cutscene/show_manager.h"
+#include "presentation/effects/effect_instance.h"
 #include "presentation/ex/effect_video.h"
 #include "presentation/unit_view/unit_view.h"
 #include "support/drawn_test.h"
@@ -149,7 +152,14 @@ TEST_F(SampleBattle, TheStagePlaysAUnitsCutInMovieAsItIsAndMirrored) {
 TEST_F(SampleBattle, TheBattleScreenShowsEachUnitsDisplayAndTheStrip) {
     EnterTheStage();
     CRoleUI& brute = *View(false, "Brute").myHpUi;
-    // The units fly in, the round's banner passes, and the Lancer's first blow lands.
+    // The units fly in from above, each from its own side, and land in their cells.
+    for (const auto& [isLeft, name] : {std::pair(true, "Lancer"), std::pair(false, "Scout")}) {
+        const SceneObject& figure = View(isLeft, name).MyAnimation->Owner();
+        ASSERT_TRUE(StepUntil([&] { return figure.LocalPosition().y > 50; }, 5)) << name;
+        EXPECT_EQ(figure.LocalPosition().x < 0, isLeft) << name;
+    }
+    SaveScreenshot("sample_battle_fly_in");
+    // The round's banner passes, and the Lancer's first blow lands.
     ASSERT_TRUE(StepUntil([&] { return brute.List_Hp_Up.Count() > 0; }, 12));
     SaveScreenshot("sample_battle_screen");
     EXPECT_EQ(CUIupdate::Instance->TipsRoundText->text, "Round.1");
@@ -271,6 +281,19 @@ protected:
 
     static GorvandelShowManager& Cutscene() { return GorvandelShowManager::Instance(); }
 
+    /// Whether the view shows its unit stunned: the stunned idle, with its sparks out.
+    static bool ShowsStunned(CAnimation& view) {
+        if (view.CheckAniName() != "xy" || view.XY_eff.Count() == 0) {
+            return false;
+        }
+        for (const Handle<CKQEffectShow>& sparks : view.XY_eff) {
+            if (!sparks || !sparks->MyGameObject || !sparks->MyGameObject->IsActiveInHierarchy()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// Whether the show goes on to the end of another turn within a minute of battle time.
     bool TheBattleGoesOn() {
         Lua("turned = false; require('Battle/Stage').onTurn = function() turned = true end");
@@ -332,6 +355,22 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
     }
     EXPECT_EQ(Eval<int>("nexts"), 2);
 
+    // The Mortar's blast on the tenth turn stuns the Lancer and the Warden about it.
+    CAnimation& lancer = View(true, "Lancer");
+    ASSERT_TRUE(StepUntil([&] { return lancer.roleData->m_Vertigo; }, 60));
+    RunSeconds(0.3);
+    SaveScreenshot("sample_battle_stun_1_struck");
+    for (CAnimation* view : {&lancer, &View(true, "Warden")}) {
+        SCOPED_TRACE(view->Owner().Name());
+        EXPECT_TRUE(ShowsStunned(*view));
+        bool iconShown = false;
+        for (const Ref<UI_IconShow>& icon : view->myHpUi->Bufftexts) {
+            iconShown |=
+                icon->IconName == "8" && icon->Text && icon->Text->Owner().IsActiveInHierarchy();
+        }
+        EXPECT_TRUE(iconShown) << "the stun's icon rises over the display";
+    }
+
     AwaitLog("The show plays the cut-scene", 200);
     RunSeconds(0.6);
     SaveScreenshot("sample_battle_cutscene_1_portrait");
@@ -355,7 +394,29 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
     SaveScreenshot("sample_battle_cutscene_6_back");
     EXPECT_FALSE(Cutscene().battleShow_uiRoot);
     EXPECT_TRUE(stage->Owner().IsActiveInHierarchy());
+
+    // The next round's first turn is the Lancer's, which it loses where it stands.
+    ASSERT_TRUE(StepUntil(
+        [&] { return CKQBattleLoop::Instance->m_SleCBattleRoleData == lancer.roleData; }, 10));
+    RunSeconds(0.4);
+    SaveScreenshot("sample_battle_stun_2_turn_lost");
+    EXPECT_EQ(CKQBattleLoop::Instance->AtkIndex, 13);
+    EXPECT_TRUE(ShowsStunned(lancer));
+    // Every display shows what the rules hold, what the EX attacks did while hidden included.
+    for (const Handle<CAnimation>& view : FindComponentsInScenes<CAnimation>()) {
+        if (view->roleData && !view->roleData->Remove) {
+            EXPECT_EQ(view->myHpUi->Hptext->text, std::to_string(view->roleData->m_HP))
+                << view->Owner().Name();
+        }
+    }
     EXPECT_TRUE(TheBattleGoesOn());
+    EXPECT_THAT(lancer.Owner().LocalPosition(), IsNear(lancer.RecoveryPos, 0.01f));
+    EXPECT_EQ(lancer.roleData->m_HP, 323);
+    EXPECT_FALSE(lancer.roleData->m_Vertigo) << "the stun passes with the turn it took";
+    EXPECT_EQ(lancer.CheckAniName(), "dj");
+    for (const Handle<CKQEffectShow>& sparks : lancer.XY_eff) {
+        EXPECT_FALSE(sparks->MyGameObject->IsActiveSelf());
+    }
     EXPECT_EQ(Eval<int>("nexts"), 2);
     EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);

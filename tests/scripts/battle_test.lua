@@ -9,11 +9,17 @@ local battle = require "Battle/SampleBattle"
 local loop = Engine.SceneObject("Battle"):AddComponent(Game.CKQBattleLoop)
 loop:SetOnlyData(true)
 
--- Plays the sample battle headless, and gives the hit points of every unit after each turn.
+-- Plays the sample battle headless, and gives the hit points of every unit after each turn, and
+-- the turns that units lost to a stun ("13 Lancer").
 local function Play(teams)
     battle.Build(teams)
-    local turns, units = {}, Game.CKQBattleLoop.Instance.ListAllRoleData
+    local turns, stunned, units = {}, {}, Game.CKQBattleLoop.Instance.ListAllRoleData
     local winner = battle.Play {
+        Wait = function(unit, why)
+            if why == "stunned" then
+                stunned[#stunned + 1] = (#turns + 1) .. " " .. unit.RoleName
+            end
+        end,
         TurnEnd = function()
             local points = {}
             for i = 0, units.Count - 1 do
@@ -22,7 +28,7 @@ local function Play(teams)
             turns[#turns + 1] = table.concat(points, " ")
         end,
     }
-    return winner, turns
+    return winner, turns, stunned
 end
 
 cases.add("the sample battle plays to the same end every time", function()
@@ -38,50 +44,53 @@ cases.add("the sample battle plays to the same end every time", function()
         "660 1100 600 742 700 570", -- the rallied Lancer hits harder
         "561 1100 600 742 700 570",
         "561 1100 600 742 700 490",
-        "354 1099 600 742 700 490", -- Mortar's blast; the Warden's shield takes 160 of 161
+        "354 1099 600 742 700 490", -- Mortar's blast stuns Lancer and Warden, whose shield
+                                    -- takes 160 of 161
         "459 1099 600 742 700 490", -- Cleric keeps its side's turn
         "323 1099 600 742 700 490",
-        "268 1099 600 586 700 490",
-        "169 1099 600 586 700 490",
-        "169 1099 600 586 700 410",
-        "169 1099 600 586 700 410",
-        "84 1099 600 586 700 410",
-        "189 1099 600 586 700 410",
-        "134 1099 600 430 700 410",
-        "35 1099 600 430 700 410",
-        "35 1099 600 430 700 330",
-        "0 938 600 430 700 330", -- Lancer dies
-        "0 938 600 430 700 330", -- Cleric has no ally after it to support
-        "0 938 505 430 700 330",
-        "0 938 505 430 700 250",
-        "0 938 395 430 700 250",
-        "0 938 395 430 700 250",
-        "0 938 395 430 700 250",
-        "0 938 243 430 700 250",
-        "0 938 243 430 700 250", -- Scout dodges
-        "0 938 133 430 700 250",
-        "0 938 133 430 700 250",
-        "0 938 0 430 700 250", -- Cleric dies
-        "0 833 0 430 700 250",
-        "0 833 0 430 700 170",
-        "0 756 0 430 700 170",
-        "0 756 0 430 700 170",
-        "0 651 0 430 700 170",
-        "0 651 0 430 700 90",
-        "0 574 0 430 700 90",
-        "0 413 0 430 700 90",
-        "0 347 0 430 700 90",
-        "0 347 0 430 700 10",
-        "0 270 0 430 700 10",
-        "0 270 0 430 700 10",
-        "0 204 0 430 700 10",
-        "0 204 0 430 700 0", -- Scout dies
-        "0 127 0 430 700 0",
-        "0 0 0 430 700 0", -- Warden dies, and the right side has won
+        "323 1099 600 742 700 490", -- Lancer is stunned
+        "224 1099 600 742 700 490",
+        "224 1099 600 742 700 490", -- and Warden
+        "224 1099 600 742 700 490",
+        "139 1099 600 742 700 490",
+        "244 1099 600 742 700 490",
+        "189 1099 600 610 700 490", -- Lancer acts again
+        "90 1099 600 610 700 490",
+        "90 1099 600 610 700 410",
+        "0 938 600 610 700 410", -- Lancer dies
+        "0 938 600 610 700 410", -- Cleric has no ally after it to support
+        "0 938 505 610 700 410",
+        "0 938 505 610 700 330",
+        "0 938 395 610 700 330",
+        "0 938 395 610 700 330",
+        "0 938 395 610 700 330",
+        "0 938 300 610 700 330",
+        "0 938 300 610 700 330", -- Scout dodges
+        "0 938 190 610 700 330",
+        "0 938 190 610 700 330",
+        "0 938 0 610 700 330", -- Cleric dies
+        "0 833 0 610 700 330",
+        "0 833 0 610 700 330",
+        "0 756 0 610 700 330",
+        "0 756 0 610 700 330",
+        "0 690 0 610 700 330",
+        "0 690 0 610 700 330",
+        "0 613 0 610 700 330",
+        "0 452 0 610 700 330", -- Mortar stuns Warden again
+        "0 386 0 610 700 330",
+        "0 386 0 610 700 330",
+        "0 309 0 610 700 330",
+        "0 309 0 610 700 330",
+        "0 243 0 610 700 330",
+        "0 243 0 610 700 250",
+        "0 166 0 610 700 250",
+        "0 5 0 610 700 250",
+        "0 0 0 610 700 250", -- Warden dies, and the right side has won
     }
     for attempt = 1, 2 do
-        local winner, turns = Play(battle.teams)
+        local winner, turns, stunned = Play(battle.teams)
         equal(winner, "right")
+        equal(table.concat(stunned, ", "), "13 Lancer, 15 Warden, 43 Warden")
         equal(#turns, #expected)
         for turn, points in ipairs(expected) do
             equal(turn .. ": " .. turns[turn], turn .. ": " .. points)
@@ -96,7 +105,7 @@ end)
 cases.add("a bigger battle is decided as well", function()
     local winner, turns = Play(battle.Teams(9))
     equal(winner, "right")
-    equal(#turns, 131)
+    equal(#turns, 134)
     equal(loop.AtkRoundCount, 14)
 end)
 

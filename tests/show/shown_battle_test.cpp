@@ -41,7 +41,7 @@ protected:
 TEST_F(SampleStage, LeavingAtAnyMomentOfAnAttackLeavesNothingBehind) {
     // Seconds after the stage is set: the entrance, the Lancer's run, its swing, the blow
     // landing, the riposte, its way back, and the Brute's first run.
-    for (const double moment : {1.0, 4.9, 5.4, 5.6, 5.9, 6.5, 8.3}) {
+    for (const double moment : {1.0, 6.2, 6.7, 6.9, 7.2, 7.8, 9.6}) {
         SCOPED_TRACE(moment);
         Lua("require('UI/Menu').Battle()");
         ASSERT_TRUE(RunUntil([this] {

@@ -22,7 +22,7 @@ local BUFF, DEBUFF, INSTANT = 1, 2, 3
 local GAME_START, BEFORE_ATTACKING, AFTER_ATTACKING, AFTER_HIT, SUPPORTING = 1, 2, 3, 5, 7
 
 -- What an effect code does when its skill lands. Buffs note it, so that their end undoes it.
-local DAMAGE, HEAL, ATTACK_UP, DEFENCE_DOWN, SHIELD = 1, 2, 41, 42, 14
+local DAMAGE, HEAL, ATTACK_UP, DEFENCE_DOWN, SHIELD, STUN = 1, 2, 41, 42, 14, 35
 
 local MAX_ROUNDS = 30
 
@@ -39,6 +39,9 @@ battle.skills = {
               reach = Reach.Enemy, turns = 0, code = DAMAGE, formula = {"wfgj", "*", "0.5"}},
     [1005] = {name = "Mend", class = INSTANT, kind = Kind.Recovery, moment = SUPPORTING,
               reach = Reach.We, turns = 0, code = HEAL, formula = {"wfgj", "*", "1.5"}},
+    -- Whoever the shell hits, around the target too, loses its next turn.
+    [1006] = {name = "Concussion", class = DEBUFF, kind = Kind.Vertigo, moment = AFTER_ATTACKING,
+              reach = Reach.Enemy, turns = 1, code = STUN, formula = {"1"}},
 }
 
 -- Occupation 3 charges a turn before each attack, 4 supports and does not count for the end.
@@ -56,7 +59,7 @@ battle.teams = {
         {name = "Brute", id = 201, column = 6, row = 2, hp = 1000, atk = 110, def = 0.15,
          skills = {1004}},
         {name = "Mortar", id = 202, column = 2, row = 2, hp = 700, atk = 230, occupation = 3,
-         range = {0, 0, 0}, range2 = {0, 1, -1}},
+         range = {0, 0, 0}, range2 = {0, 1, -1}, skills = {1006}},
         {name = "Scout", id = 203, column = 5, row = 3, hp = 650, atk = 95, agile = 0.3,
          crit = 0.3, critDmg = 1.6},
     },
@@ -189,6 +192,8 @@ function Fight:CarryOut(skill, caster, target)
                 Unit.AddDef(holder, value)
             elseif code == SHIELD then
                 Unit.SetShield(holder, math.floor(value), 1, buff, TriggerTime.OnAdd)
+            elseif code == STUN then
+                Unit.SetVertigo(holder, true)
             end
             local entry = Game.Buff_Type_Number()
             entry.m_Type, entry.m_Number = code, value

@@ -171,6 +171,7 @@ end
 local observer = {}
 
 function observer.Attack(unit, target)
+    turn.struck = true
     if not StartsEx(unit, target) then
         Approach(unit, target)
     end
@@ -191,9 +192,10 @@ function observer.Dodge(_, target)
     Wait(0.2)
 end
 
--- A supporter's cast: one swing, before the first heal or buff of its turn.
+-- A supporter's cast: one swing, before the first heal or buff of its turn. What an attacker's
+-- skills leave came with its attack.
 local function Cast(caster, holder)
-    if turn.cast or caster ~= turn.unit then
+    if turn.cast or turn.struck or caster ~= turn.unit then
         return
     end
     turn.cast = true
@@ -210,7 +212,7 @@ function observer.Heal(caster, holder, _, healed)
 end
 
 -- Buff icons by effect name; the icon names are the display's.
-local BUFF_ICONS = {Rally = 6, ["Armour Break"] = 5, Barrier = 7}
+local BUFF_ICONS = {Rally = 6, ["Armour Break"] = 5, Barrier = 7, Concussion = 8}
 
 function observer.Buff(caster, holder, name)
     Cast(caster, holder)
@@ -221,7 +223,12 @@ function observer.Buff(caster, holder, name)
             skill = entry
         end
     end
-    holder.MyAni:AddBuff(icon, tostring(icon), skill and skill.turns or 1, name)
+    local view = holder.MyAni
+    view:AddBuff(icon, tostring(icon), skill and skill.turns or 1, name)
+    if holder.m_Vertigo and skill and skill.kind == Game.CKQSkill.Enum_Skilltype2.Vertigo then
+        -- The stunned idle, with the sparks that follow it, until the unit's stun has passed.
+        view:RealStataAni("xy", true)
+    end
     Wait(0.2)
 end
 
@@ -231,7 +238,30 @@ function observer.Wait(unit, why)
     if why == "charging" then
         Wait(math.max(view:GetAniTime("gj-0"), 0.6))
     else
+        turn.stunned = true
         Wait(0.8)
+    end
+end
+
+-- The battle's units by game id: a battle with views keeps them in AllRole alone.
+local function Units()
+    local all, units = Loop.Instance.AllRole, {}
+    for id = 1, all.Count do
+        units[#units + 1] = all[id]
+    end
+    return units
+end
+
+-- Every living unit's display takes the values that the rules hold at the end of a turn, so that
+-- what an EX attack did while the displays were hidden shows as well.
+local function SettleDisplays()
+    for _, unit in ipairs(Units()) do
+        local display = unit.MyAni and unit.MyAni.myHpUi
+        if display and not unit.Remove then
+            unit:ShowHp()
+            display:ShowEndHp()
+            display:SetHpStrip()
+        end
     end
 end
 
@@ -246,6 +276,9 @@ function observer.TurnEnd()
         Mgr.SetGameSpeed(1)
     end
     local unit = turn.unit
+    if turn.stunned and not unit.Remove and not unit.m_Vertigo then
+        unit.MyAni:PlayAni(1)  -- its stun has run out at the end of the turn it lost
+    end
     if unit and not unit.Remove and turn.attacked then
         local view = unit.MyAni
         local back = view:AtkBackTime()
@@ -266,6 +299,7 @@ function observer.TurnEnd()
         strip:NextIcon(1, false)
     end
     Wait(0.25)
+    SettleDisplays()  -- once the last heal, which a display applies after 0.3 s, has come in
 end
 
 -- The strip takes the living units again in this round's order, which is the next one's but for
@@ -334,16 +368,16 @@ local function FillStrip()
     strip:ShowRound()
 end
 
--- Every unit flies in to its cell.
+-- Every unit flies in to its cell, in the time of the battle's data or in each view's own, which
+-- the show leaves as views are made.
+local VIEW_FLY_IN = 1.3
+
 local function Entrance()
-    local units, longest = Loop.Instance.ListAllRoleData, 0
-    for i = 0, units.Count - 1 do
-        local view = units[i].MyAni
-        view:FlayIn()
-        local data = Game.CBattleData
-        longest = math.max(longest, data.UseLuaDataFlyIn and view.flyintime or data.flyintime)
+    for _, unit in ipairs(Units()) do
+        unit.MyAni:FlayIn()
     end
-    Wait(longest + 0.3)
+    local data = Game.CBattleData
+    Wait((data.UseLuaDataFlyIn and VIEW_FLY_IN or data.flyintime) + 0.3)
 end
 
 local function Fight()
