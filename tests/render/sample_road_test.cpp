@@ -109,8 +109,6 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
 
     // The battle's EX attacks call the scripts back once each, when their scene comes back.
     Lua("exNexts = 0; Game.CAddSkill.ExNext = function() exNexts = exNexts + 1 end");
-    // The player's faster pace, which the battle gives back at its end.
-    Lua("require('Battle/Stage').speed = 2");
     const float music = CMgrAudio::Volume(AudioInfo::AudioType::BGM);
     Press("GlobeBar", "Fight");
     AwaitLog("The stage is set");
@@ -118,6 +116,10 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     EXPECT_FALSE(Form("GlobeBar"));
     RunSeconds(3.2, kFrame);
     SaveScreenshot("road_4_battle");
+    // The player's faster pace, which the battle gives back at its end.
+    Press("BattleScreen", "Speed");
+    AwaitLog("The battle runs at speed 2");
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
 
     // The whole battle is shown, with an EX attack from each side and the cut-scene.
     AwaitLog("The show plays the EX of 101");

@@ -2,7 +2,7 @@
 # click_through.sh WITH_SERVERS CLIENT SAMPLE: plays the built sample against its servers in a real
 # window on a virtual display, and clicks through it as a player would: past the update and the
 # login to the menu; Start, which goes through the loading screen to the field; the globe, a battle
-# and its result, back to the menu; and then Quit.
+# switched to speed 2 and its result, back to the menu; and then Quit.
 set -euo pipefail
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
@@ -43,6 +43,10 @@ await "The menu has entered the field"
 click 195 245  # Globe
 await "The globe is set"
 click 575 330  # Fight
+await "The stage is set"
+sleep 3        # the units fly in
+click 600 20   # the battle's speed: 2
+await "The battle runs at speed 2"
 await "The result has played Show" 480  # the whole battle, with its EX attacks and cut-scene
 click 320 228  # Back
 await "The menu is back"

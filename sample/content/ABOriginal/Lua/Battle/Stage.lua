@@ -36,9 +36,25 @@ function Stage.NodeText(isLeft)
     return table.concat(nodes, "#")
 end
 
+-- The player's pace: each press of the screen's speed button switches between 1 and 2.
+local function SpeedButton(screen)
+    local button = screen:Find("Speed")
+    local label = button:Find("Label"):GetComponent(Engine.Text)
+    local function Mark(speed)
+        label.text = "速度 ×" .. speed
+    end
+    Mark(Stage.speed)
+    Game.UIEvent.Get(button).OnClick = function()
+        local speed = Mgr.gameSpeed == 2 and 1 or 2
+        Mgr.SetGameSpeed(speed)
+        Mark(speed)
+        Engine.Log("The battle runs at speed " .. speed)
+    end
+end
+
 local function LoadScreen()
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Battle/UI/BattleScreen.prefab", true,
-        function() end)
+        SpeedButton)
 end
 
 function Stage.Show()
