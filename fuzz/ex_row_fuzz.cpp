@@ -3,11 +3,11 @@
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "client.h"
-#include "platform/animation/timeline.h"
 #include "platform/core/error.h"
 #include "platform/render/basic_renderers.h"
 #include "presentation/effects/effect_table.h"
 #include "presentation/ex/effect_video.h"
+#include "support/ex_scene.h"
 #include "support/sandbox.h"
 #include "support/stage_scene.h"
 
@@ -24,16 +24,8 @@ Sandbox& Battle() {
         MakeStageScene(*made);
         SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
         SceneObject::Create("Effects")->AddComponent<CKQEffectShowMgr>();
-        const Handle<SceneObject> burst = SceneObject::Create("Burst");
-        SceneObject::Create("Cam", *SceneObject::Create("Rig", *burst))->AddComponent<Camera>();
-        SceneObject::Create("AtkPos", *burst);
-        SceneObject::Create("HitPos", *burst);
-        const Ref<TimelineAsset> timeline = New<TimelineAsset>();
-        timeline->length = 10;
-        burst->AddComponent<TimelinePlayer>()->playableAsset = timeline;
-        burst->SetActive(false);
         made->RunFrames(2);
-        CKQEffectShowMgr::Instance->Dic_Name_Go.Set("Burst", burst);
+        CacheExBurst();
         return made;
     }();
     return *sandbox;

@@ -53,6 +53,11 @@ ExScene MakeExScene(Sandbox& sandbox) {
     ReplaceFile(CMgrRes::Instance().GetResPath("ABOriginal/Role/101/CriUsm/role.usm", true),
                 MovieFile({.frameCount = 40}));
 
+    CacheExBurst();
+    return made;
+}
+
+void CacheExBurst() {
     const Handle<SceneObject> burst = SceneObject::Create("Burst");
     SceneObject::Create("Cam", *SceneObject::Create("Rig", *burst))->AddComponent<Camera>();
     SceneObject::Create("AtkPos", *burst);
@@ -62,7 +67,6 @@ ExScene MakeExScene(Sandbox& sandbox) {
     burst->AddComponent<TimelinePlayer>()->playableAsset = timeline;
     burst->SetActive(false);
     CKQEffectShowMgr::Instance->Dic_Name_Go.Set("Burst", burst);
-    return made;
 }
 
 Handle<CAnimation> AddExUnit(int gameId, int templateId, bool isLeft, int column, int row) {

@@ -139,7 +139,8 @@ local units = {
                  "13_0.08_10_50_0.8_0.8_0,6_0.08_10_50_0.8_0.8_0", {0, 0.2, 0, 2.6, 0, 4.6}),
 }
 
--- Registers every row with the battle's effect table; `cell(id)` is called for each.
+-- Registers every row with the battle's effect table, one by one in id order; `cell(id)` is called
+-- for each. A row that the table refuses is logged and the others still come in.
 local function Register(cell)
     local ids = {}
     for id in pairs(Effects) do
@@ -152,7 +153,11 @@ local function Register(cell)
             values[i] = row[key]
         end
         values[#order + 1] = cell or function() end
-        Game.CKQEffectShowMgr.Creat_Id_Data(table.unpack(values, 1, #order + 1))
+        local ok, failure = pcall(Game.CKQEffectShowMgr.Creat_Id_Data,
+            table.unpack(values, 1, #order + 1))
+        if not ok then
+            Engine.LogError(("The effect row %d is refused: %s"):format(id, failure))
+        end
     end
 end
 

@@ -393,27 +393,6 @@ local function Fight()
     end
 end
 
--- Registers the rows one by one, in id order: a row that the table refuses is logged and the
--- others still come in, and so does the fight, which the table starts after this returns.
-local function RegisterRows(effects)
-    local ids = {}
-    for id in pairs(effects) do
-        ids[#ids + 1] = id
-    end
-    table.sort(ids)
-    for _, id in ipairs(ids) do
-        local values = {}
-        for i, key in ipairs(effects.order) do
-            values[i] = effects[id][key]
-        end
-        local ok, failure = pcall(Game.CKQEffectShowMgr.Creat_Id_Data,
-            table.unpack(values, 1, #effects.order + 1))  -- and no callback
-        if not ok then
-            Engine.LogError(("The effect row %d is refused: %s"):format(id, failure))
-        end
-    end
-end
-
 -- Makes the views, builds the teams on them, registers the effect rows and waits for the fight.
 -- options: speed (1 or 2), onTurn(index), onEnd(winner).
 function Show.Start(options)
@@ -444,8 +423,10 @@ function Show.Start(options)
     end)
     thread = coroutine.create(Fight)
     Game.CKQEffectShowMgr.CreatEffectPre(function()
+        -- A row that the table refuses leaves the others, and the fight that the table starts
+        -- once this returns.
         if effects then
-            RegisterRows(effects)
+            effects.Register()
         end
         local Ex = Optional("Show/Ex")
         if Ex then
