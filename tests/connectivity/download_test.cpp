@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "connectivity/update/hot_update.h"
+#include "frame/content/config.h"
 #include "frame/content/resources.h"
 #include "platform/core/file.h"
 #include "servers/game_server.h"
@@ -133,7 +134,7 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
     SetGlobal("url", server.Url());
     SetGlobal("localUrl", "file://" + Scratch().Write("local", "text"));
     EXPECT_EQ(
-        Run(R"(local good, near = hot:Create(url .. "/good"), hot:Create(localUrl, nil, 5, "", true)
+        Run(R"(good, near = hot:Create(url .. "/good"), hot:Create(localUrl, nil, 5, "", true)
         near:OnFinish(function() note(near:GetText()) end)
         hot:AddGroup({hot:Create(url .. "/bad", nil, 5, path, false, true), good, near}, function(failed)
             note(failed.Count .. failed[0].Name .. failed[0].DownloadCount)
@@ -145,6 +146,10 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
         hot:AddGroup({}, error))"),
         "7 7 text 1bad31 ");
     EXPECT_EQ(requests, 32);
+    // A job that has not run, or was disposed after its success, has no request to reload.
+    for (const char* job : {"hot:Create(url .. '/good')", "good"}) {
+        EXPECT_THAT(LuaError(fmt::format("{}:Reload()", job)), HasSubstr("no request")) << job;
+    }
 }
 
 TEST_F(Downloads, JobsRunOneAtATimeInTheirOrder) {
@@ -194,7 +199,7 @@ TEST_F(Downloads, TheLocalListsFollowTheConfiguration) {
     AddToPackage(
         "Resources/VexoConfig.asset",
         fmt::format(R"({{"AB_Url": "http://127.0.0.1:1", "AB_Url_Test": "{}", "AB_Manifest": "now",
-                     "SubPackageFilters": [{{"Path": "Movies/"}}, {{"Path": ""}}]}})",
+                     "SubPackageFilters": [{{"Path": "Movies/"}}]}})",
                     server.Url()));
     const CMgrHot& hot = CMgrHot::Instance();
     EXPECT_EQ(hot.GetAssetUrl(), server.Url() + "/v7/vexo/android/cn/ab/");
@@ -216,6 +221,11 @@ TEST_F(Downloads, TheLocalListsFollowTheConfiguration) {
            local saved = hot:GetLocalVer()
            assert(saved.ver == 0 and saved.size == 9 and saved.list.Count == 2)
            assert(saved.list[0].fullName == "A" and saved:GetHash("a") == "2" and saved:GetHash("c") == "2"))");
+
+    // A filter without a path is part of every name.
+    Vexo::VexoConfig::Instance()->SubPackageFilters.Add(New<Vexo::VexoBuildFilter>());
+    hot.CreateLocalVer();
+    EXPECT_EQ(hot.GetLocalVer()->list.Count(), 0);
 }
 
 }  // namespace

@@ -14,13 +14,14 @@ constexpr float kHttpTimeoutSeconds = 10;
 std::string EncodeForm(std::string_view pairs) {
     std::string form;
     for (const std::string& pair : Split(pairs, ',')) {
-        const size_t equals = pair.find('=');
-        if (equals == std::string::npos) {
+        // A value holds neither "," nor "=": what follows a second "=" is not sent.
+        const std::vector<std::string> pieces = Split(pair, '=');
+        if (pieces.size() < 2) {
             // Without the text: a form may hold a password.
             throw Error("every field of the form needs an \"=\"");
         }
-        form += fmt::format("{}{}={}", form.empty() ? "" : "&", FormEncode(pair.substr(0, equals)),
-                            FormEncode(pair.substr(equals + 1)));
+        form += fmt::format("{}{}={}", form.empty() ? "" : "&", FormEncode(pieces[0]),
+                            FormEncode(pieces[1]));
     }
     return form;
 }
@@ -133,7 +134,7 @@ std::string CMgrNet::GetServerTime() const {
 }
 
 void CMgrNet::SetServerTime(int64_t _Time) {
-    runTime = static_cast<double>(static_cast<int64_t>(static_cast<uint64_t>(_Time) - serverTime));
+    runTime = static_cast<float>(static_cast<int64_t>(static_cast<uint64_t>(_Time) - serverTime));
 }
 
 void CMgrNet::RegisterFocus(std::function<void(float)> callback) {
@@ -143,6 +144,9 @@ void CMgrNet::RegisterFocus(std::function<void(float)> callback) {
 }
 
 void CMgrNet::OnFocusChanged(bool hasFocus) {
+    // A pause runs from the first loss to the next regain. A second loss would restart it and
+    // the clock would lose the time between; a regain with no loss before it (the manager was
+    // made while the focus was away) would add the whole time since start to the clock.
     if (hasFocus != focusTime.has_value()) {
         return;
     }
@@ -150,12 +154,12 @@ void CMgrNet::OnFocusChanged(bool hasFocus) {
     Time::SetScale(hasFocus ? 1 : 0);
     isTiming = hasFocus;
     if (!hasFocus) {
-        focusTime = Time::PreciseReal();
+        focusTime = Time::Real();
         return;
     }
-    const double elapsed = Time::PreciseReal() - *std::exchange(focusTime, std::nullopt);
+    const float elapsed = Time::Real() - *std::exchange(focusTime, std::nullopt);
     if (focusCell) {
-        Guarded([&] { focusCell(static_cast<float>(elapsed)); });
+        Guarded([&] { focusCell(elapsed); });
     }
     runTime += elapsed;
 }

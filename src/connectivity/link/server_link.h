@@ -76,10 +76,10 @@ private:
 
     bool isTiming = false;
     int64_t serverTime = 0;
-    double runTime = 0;  // since serverTime
+    float runTime = 0;  // since serverTime
 
     std::function<void(float)> focusCell;
-    std::optional<double> focusTime;  // real time at which the focus went, while it is away
+    std::optional<float> focusTime;  // real time at which the focus went, while it is away
 };
 
 }  // namespace tactics

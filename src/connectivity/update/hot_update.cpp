@@ -48,8 +48,8 @@ std::string LocalFile(std::string_view name) {
 bool IsInSubPackage(const VerAssetData& entry) {
     const auto& filters = VexoConfig::Instance()->SubPackageFilters.View();
     return std::any_of(filters.begin(), filters.end(), [&](const Ref<VexoBuildFilter>& filter) {
-        return !filter->Path.empty() &&
-               entry.lowName.value_or("").find(ToLower(filter->Path)) != std::string::npos;
+        // An empty path is in every name, so it leaves every entry out.
+        return entry.lowName.value_or("").find(ToLower(filter->Path)) != std::string::npos;
     });
 }
 

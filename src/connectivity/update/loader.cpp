@@ -36,13 +36,16 @@ Routine Loader::Start() {
     const int attempt = attempt_;
     const auto isGivenUp = [this, attempt] { return attempt != attempt_; };
     if (IsHeader) {
-        const HttpTransfer query(
-            {.url = Url, .allowsFileUrl = true, .method = HttpRequest::Method::Head});
-        co_await Until([&] { return query.IsDone() || isGivenUp(); });
+        // The size query is the attempt's request until the GET takes its place, so a job whose
+        // query failed can be reloaded: a group retries it rather than failing in its handler
+        // and never reporting.
+        const Ref<HttpTransfer> query = Req = New<HttpTransfer>(
+            HttpRequest{.url = Url, .allowsFileUrl = true, .method = HttpRequest::Method::Head});
+        co_await Until([&] { return query->IsDone() || isGivenUp(); });
         if (isGivenUp()) {
             co_return;
         }
-        if (!TakeSize(query.Response())) {
+        if (!TakeSize(query->Response())) {
             Finish(false);
             co_return;
         }
@@ -169,6 +172,9 @@ void Loader::EndAttempt() {
 }
 
 void Loader::Reload() {
+    if (!Req) {
+        throw Error("the job {} has no request to reload: it has not run, or was disposed", Name);
+    }
     EndAttempt();
     IsStart = IsError = IsFinish = false;
     DownloadCount = WrapAdd(DownloadCount, 1);

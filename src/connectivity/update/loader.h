@@ -18,7 +18,7 @@ constexpr int64_t kLargePackageBytes = 500'000'000;
 /// One download, into a file or into memory. Handlers may reload or dispose it.
 class Loader : public Record {
 public:
-    /// The GET request of the current attempt.
+    /// The request of the current attempt: the GET, or the size query before it.
     Ref<HttpTransfer> Req;
     /// Each is called with (job, UserData).
     List<LuaFunction> _OnFinish;
@@ -64,7 +64,7 @@ public:
     Ref<VexoDependent> GetDep() const;
     Ref<FirstPatchInfo> GetPatchHash() const;
 
-    /// Makes the queue run it again.
+    /// Makes the queue run it again. A job without a request (not run, or disposed) raises.
     void Reload();
     /// Drops the request and the handlers. A running job ends as failed, and nobody is told.
     void Dispose();
