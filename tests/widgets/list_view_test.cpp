@@ -106,20 +106,30 @@ TEST_F(ListViews, KeepChangedSizesUntilTheCountChanges) {
     EXPECT_EQ(HeightOf("Entry2"), 50);
     EXPECT_THAT(LuaError("holder:ChangeSize(12, 10)"), HasSubstr("outside the list"));
 
-    // The entry that grows is the item's, not the one at that place among those shown.
+    // The index names an item's size and also a place among those shown: the entry at that
+    // place takes the size until the list is refreshed, whichever item it shows.
     Lua("holder:SetLuaTable(Entries(20))");
     Drag({200, 150}, {200, 250}, 8);
     EXPECT_EQ(Shown(*content).substr(0, 6), "Entry2");
     Lua("holder:ChangeSize(3, 80)");
     EXPECT_EQ(HeightOf("Entry3"), 80);
+    EXPECT_EQ(HeightOf("Entry5"), 80);
+    EXPECT_EQ(HeightOf("Entry4"), 50);
+    EXPECT_EQ(TopOf("Entry6") - TopOf("Entry5"), -80);
+    Lua("holder:Clear()");
+    EXPECT_EQ(HeightOf("Entry3"), 80);
     EXPECT_EQ(HeightOf("Entry5"), 50);
-    EXPECT_EQ(TopOf("Entry4") - TopOf("Entry3"), -80);
+    // Fewer shown than the place: only the item's size changes.
+    Lua("holder:ChangeSize(19, 90)");
+    EXPECT_EQ(Shown(*content).find("Entry19"), std::string::npos);
+    EXPECT_EQ(HeightOf("Entry5"), 50);
 }
 
-TEST_F(ListViews, SetSizesBeforeTheyStartAsTheyWouldOnStart) {
+TEST_F(ListViews, SetSizesBeforeTheyStartLeaveTheTemplateShownAndTheCountUnset) {
     Lua("holder:SetItemSizes({20, 20, 20})");
-    EXPECT_FALSE(entry->Owner().IsActiveSelf());
     RunFrames(1);
+    EXPECT_TRUE(entry->Owner().IsActiveSelf());
+    EXPECT_EQ(holder->Adapter->GetItemsCount(), 0);
     Lua("holder:SetLuaTable(Entries(3))");
     EXPECT_EQ(TopOf("Entry2"), -40);
 }

@@ -60,12 +60,10 @@ void TemplateScrollAdapter::ChangeItemSize(int index, float newSize) {
         throw Error("item {} is outside the list of {} sizes", index, sizes ? sizes.Length() : 0);
     }
     sizes[index] = newSize;
-    for (int shown = 0; shown < VisibleItemsCount(); ++shown) {
-        const Ref<ViewHolder> holder = GetItemViewsHolder(shown);
-        if (holder && holder->ItemIndex() == index) {
-            RequestChangeItemSizeAndUpdateLayout(*holder, newSize);
-            return;
-        }
+    // The index also counts among the shown entries, from the first shown: the entry at that
+    // place takes the size, whichever item it shows.
+    if (const Ref<ViewHolder> holder = GetItemViewsHolder(index)) {
+        RequestChangeItemSizeAndUpdateLayout(*holder, newSize);
     }
 }
 
@@ -129,18 +127,22 @@ void GridScrollAdapter::UpdateViewsHolder(ViewHolder& holder) {
     views.UpdateData(params.DataList);
 }
 
+void ScrollAdapterHolder::MakeAdapter() {
+    if (!Params) {
+        throw Error("the list holder on \"{}\" has no settings", Owner().Name());
+    }
+    const Ref<TemplateScrollAdapter> adapter = New<TemplateScrollAdapter>();
+    adapter->Init(Params);
+    Adapter = adapter;
+}
+
 TemplateScrollAdapter& ScrollAdapterHolder::EnsureAdapter() {
     if (!Adapter) {
-        if (!Params) {
-            throw Error("the list holder on \"{}\" has no settings", Owner().Name());
-        }
-        const Ref<TemplateScrollAdapter> adapter = New<TemplateScrollAdapter>();
-        adapter->Init(Params);
-        Adapter = adapter;
+        MakeAdapter();
         if (Params->Template) {
             Params->Template->Owner().SetActive(false);
         }
-        adapter->ChangeItemCountTo(0);
+        Adapter->ChangeItemCountTo(0);
     }
     return *Adapter;
 }
@@ -177,7 +179,12 @@ void ScrollAdapterHolder::Clear() {
 }
 
 void ScrollAdapterHolder::SetItemSizes(Array<float> pSize) {
-    EnsureAdapter().SetItemSize(std::move(pSize));
+    // Made here, the adapter is already there when the holder starts: the template stays shown
+    // and the count unset until the first list.
+    if (!Adapter) {
+        MakeAdapter();
+    }
+    Adapter->SetItemSize(std::move(pSize));
 }
 
 void ScrollAdapterHolder::ChangeSize(int index, float width) {

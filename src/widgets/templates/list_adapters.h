@@ -58,7 +58,7 @@ public:
     /// A new count makes every size the template's; the same count keeps them.
     void ChangeItemCountTo(int itemsCount) { ChangeItemsCount(itemsCount); }
     void ChangeItemsCount(int count) override;
-    /// `index` is an item's, whose shown view, if any, takes the size.
+    /// Sets the size of item `index`, and of the entry shown at place `index`, if any.
     void ChangeItemSize(int index, float newSize);
 
 protected:
@@ -102,7 +102,9 @@ public:
     void ChangeSize(int index, float width);
 
 private:
+    /// Also hides the template and sets the count to 0.
     TemplateScrollAdapter& EnsureAdapter();
+    void MakeAdapter();
 };
 
 /// Connects a grid of template cells to the scripts.

@@ -41,6 +41,7 @@ RectTransform* ListAdapter::Content() const {
 
 void ListAdapter::ChangeItemsCount(int count) {
     count_ = std::max(0, count);
+    requestedSizes_.clear();
     areStartsStale_ = true;
     if (RecyclingScroll* scroll = ScrollView(); scroll && scroll->Source() == this) {
         scroll->Relayout();
@@ -73,9 +74,9 @@ int ListAdapter::VisibleItemsCount() const {
     return scroll && scroll->Source() == this ? scroll->ShownCount() : 0;
 }
 
-void ListAdapter::RequestChangeItemSizeAndUpdateLayout(ViewHolder& /*holder*/, float /*size*/) {
-    // The subclass has its size by now; laying out from the same first line keeps the holders
-    // before it, and its start, in place.
+void ListAdapter::RequestChangeItemSizeAndUpdateLayout(ViewHolder& holder, float size) {
+    // Laying out from the same first line keeps the holders before it, and its start, in place.
+    requestedSizes_[holder.ItemIndex() / std::max(1, ItemsPerLine())] = size;
     areStartsStale_ = true;
     if (RecyclingScroll* scroll = ScrollView(); scroll && scroll->Source() == this) {
         scroll->Relayout();
@@ -106,13 +107,18 @@ void ListAdapter::UpdateStarts(float spacing) {
     starts_.resize(lines + 1);
     starts_[0] = 0;
     for (int line = 0; line < lines; ++line) {
-        const float size = GetItemSize(line);
+        const float size = LineSize(line);
         starts_[line + 1] =
             starts_[line] + (std::isfinite(size) ? std::max(0.0f, size) : 0) + spacing;
     }
     areStartsStale_ = false;
     startsSpacing_ = spacing;
     startsRevision_ = revision;
+}
+
+float ListAdapter::LineSize(int line) {
+    const auto requested = requestedSizes_.find(line);
+    return requested != requestedSizes_.end() ? requested->second : GetItemSize(line);
 }
 
 double ListAdapter::LineStart(int line, float spacing) {

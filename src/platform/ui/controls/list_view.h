@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     /// Counted from the first shown; none when fewer are shown.
     Ref<ViewHolder> GetItemViewsHolder(int shownPosition) const;
     int VisibleItemsCount() const;
-    /// Lays the list out again for the holder's new size; the holder's start stays in place.
+    /// Lays the list out again with the holder's line at `size` until the count is set again;
+    /// the holder's start stays in place.
     void RequestChangeItemSizeAndUpdateLayout(ViewHolder& holder, float size);
     /// Leaves the scroll view and destroys the views. Also done when the adapter ends.
     void Dispose();
@@ -74,7 +76,7 @@ protected:
     RectTransform* Content() const;
 
     int ItemCount() const override { return count_; }
-    float LineSize(int line) override { return GetItemSize(line); }
+    float LineSize(int line) override;
     double LineStart(int line, float spacing) override;
     int LineAt(double offset, float spacing) override;
     Cell& TakeCell(int index, RectTransform& content) override;
@@ -92,6 +94,7 @@ private:
     // returns into that holder.
     std::vector<Ref<ViewHolder>> retired_;
     std::vector<double> starts_;  // of each line, and the end of the last
+    std::map<int, float> requestedSizes_;  // by line, asked for by holders since the last count
     float startsSpacing_ = 0;
     uint64_t startsRevision_ = 0;
     bool areStartsStale_ = true;
