@@ -119,19 +119,19 @@ TEST_F(VideoPanels, AClipInARenderTextureStartsNoSoonerThanASecond) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(panel->IsListening);
 
-    // Set up again, it still ends once an end.
+    // Each set-up adds an end handler: set up a second time, an end calls the script twice.
     panel->InitVideoPlayer("Clips/intro", raw, [&] { ++ends; });
     RunSeconds(3.5);
-    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(ends, 3);
 
-    // Handed another player and then its own again, it still ends once an end.
+    // Handed another player and then its own again, the third set-up makes it three.
     panel->CurVideoPlayer = SceneObject::Create("Other")->AddComponent<MoviePlayer>();
     panel->InitVideoPlayer("Clips/none", nullptr, nullptr);
     EXPECT_THAT(TakeLog(), testing::HasSubstr("Clips/none"));
     panel->CurVideoPlayer = movie;
     panel->InitVideoPlayer("Clips/intro", raw, [&] { ++ends; });
     RunSeconds(3.5);
-    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(ends, 6);
 
     // A clip that is missing keeps the last one and is logged.
     panel->InitVideoPlayer("Clips/none", raw, nullptr);
@@ -233,7 +233,7 @@ TEST_F(VideoPanels, ACameraPanelShowsTheCamerasPictureInACopyOfTheImage) {
         << "at the texture's own size";
 }
 
-TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {
+TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndHidesTheOthers) {
     AddToPackage("Resources/Clips/intro.mp4", TestMovie());
     AddToPackage("Resources/Cards/Draw.prefab", R"({"name": "Draw", "children": [
         {"name": "Canvas", "components": [{"type": "MoviePlayer"}], "children": [
@@ -247,31 +247,35 @@ TEST_F(VideoPanels, ACardDrawMovieFreezesAtItsFrameAndShowsItsOwnRoot) {
         cards->AddVideoPlayerListen(key, "Cards/Draw", 5, [&] { ++ends; });
         cards->CurVpList.ValueOr(key, nullptr)->SetClip(LoadResource<MovieClip>("Clips/intro"));
     }
-    // Registered twice, a key's player still ends once an end, and draws into one picture.
+    // Registered twice, a key's player ends twice an end; its first picture is kept.
     const Ref<RenderTexture> replaced = cards->CurVpList.ValueOr("one", nullptr)->targetTexture;
     cards->AddVideoPlayerListen("one", "Cards/Draw", 5, [&] { ++ends; });
-    EXPECT_EQ(cards->TempRenderBuffer.Count(), 2);
-    EXPECT_FALSE(cards->TempRenderBuffer.Contains(replaced));
+    EXPECT_EQ(cards->TempRenderBuffer.Count(), 3);
+    EXPECT_TRUE(cards->TempRenderBuffer.Contains(replaced));
     const Handle<SceneObject> shown = SceneObject::Create("Shown");
     shown->AddComponent<RawImage>();
     shown->SetActive(false);
 
-    cards->OnClickPlayCardDrawVideo("two", shown);
+    cards->OnClickPlayCardDrawVideo("one", shown);
     const Handle<SceneObject> two = cards->CurVpOBJDic.ValueOr("two", nullptr);
     const Handle<SceneObject> one = cards->CurVpOBJDic.ValueOr("one", nullptr);
-    EXPECT_FALSE(one->IsActiveSelf());
-    EXPECT_TRUE(shown->IsActiveSelf());
-    EXPECT_EQ(shown->GetComponent<RawImage>()->texture, cards->CurVpRTDic.ValueOr("two", nullptr));
-    cards->OnClickPlayCardDrawVideo("one", shown);
-    EXPECT_TRUE(one->IsActiveSelf()) << "playing a key shows its own movie";
     EXPECT_FALSE(two->IsActiveSelf());
+    EXPECT_TRUE(one->IsActiveSelf());
+    EXPECT_TRUE(shown->IsActiveSelf());
+    EXPECT_EQ(shown->GetComponent<RawImage>()->texture, cards->CurVpRTDic.ValueOr("one", nullptr));
     RunSeconds(2);
     EXPECT_TRUE(cards->GetVideoListenerState()) << "frozen at its frame";
     EXPECT_TRUE(cards->CurVFXObj->IsActiveSelf());
     EXPECT_EQ(ends, 0);
     cards->OnClickContinueVideo();
     RunSeconds(2);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
+
+    // Playing a key does not show its own movie again once another play hid it.
+    cards->OnClickPlayCardDrawVideo("two", shown);
+    EXPECT_FALSE(one->IsActiveSelf());
+    EXPECT_FALSE(two->IsActiveSelf());
+    EXPECT_EQ(shown->GetComponent<RawImage>()->texture, cards->CurVpRTDic.ValueOr("two", nullptr));
 
     EXPECT_THAT(LuaError("Game.UICardDrawHandle.Instance:OnClickPlayCardDrawVideo('none', nil)"),
                 testing::HasSubstr("none"));

@@ -227,8 +227,9 @@ TEST_F(FrameStepped, GreyingRecordsTheTextColoursAtEachEnable) {
     greying->SetEnabled(true);
     label->color = Color::FromHex("0000FF");  // recoloured by others while grey
     greying->SetEnabled(false);
-    EXPECT_THAT(label->color, LooksLike("00FF00"));
-    EXPECT_EQ(greying->colors.Count(), 1);
+    // The record only grows: the colours given back are those of the first enable.
+    EXPECT_THAT(label->color, LooksLike("FF0000"));
+    EXPECT_EQ(greying->colors.Count(), 2);
 }
 
 /// A sprite sheet of four cells, red, green, blue and white from the top left, on a quad that

@@ -116,7 +116,7 @@ TEST_F(MeshHelpers, AClosedSquareGetsARibbonWithAMitredCorner) {
     EXPECT_TRUE(LinePolygon::CreateMesh({{0, 0}}, 0.1f)->GetGeometry().vertices.empty());
 }
 
-TEST_F(MeshHelpers, EachArcShowsItsOwnObjectAndEndsAtItsEnd) {
+TEST_F(MeshHelpers, AnArcShowsTheObjectLastAttachedAndEndsAtItsEnd) {
     const Handle<SceneObject> first = SceneObject::Create("First");
     SceneObject::Create("Line", *first)->AddComponent<LineRenderer>();
     const Handle<SceneObject> second = SceneObject::Create("Second");
@@ -126,14 +126,17 @@ TEST_F(MeshHelpers, EachArcShowsItsOwnObjectAndEndsAtItsEnd) {
     EXPECT_FALSE(first->IsActiveSelf());
 
     arc->CreatArc({0, 0, 0}, {10, 0, 0}, 10);
-    EXPECT_TRUE(first->IsActiveSelf());
-    EXPECT_FALSE(second->IsActiveSelf()) << "an arc shows only its own object";
+    EXPECT_TRUE(second->IsActiveSelf()) << "the last Attach wins for every arc";
+    EXPECT_FALSE(first->IsActiveSelf());
     const Handle<LineRenderer> line = first->GetComponentInChildren<LineRenderer>();
     ASSERT_EQ(line->PositionCount(), 10);
     EXPECT_EQ(line->GetPosition(0),
               FxParabola2::CalculateCubicBezierPoint(0.1f, {0, 0, 0}, {5, 10, 0}, {10, 0, 0}));
     EXPECT_EQ(line->GetPosition(9), Vector3(10, 0, 0));
     EXPECT_TRUE(arc->m_scrollX);
+
+    second->DestroyNow();
+    EXPECT_THROW(arc->CreatArc({0, 0, 0}, {10, 0, 0}, 10), Error);
 }
 
 TEST_F(MeshHelpers, AParticleMaskClipsEachEffectOnceAtTheFirstScrollItShowsFor) {

@@ -15,6 +15,7 @@ TEST_F(ScrollHelpers, SnapAPagedListToTheNearestPageAfterADrag) {
         bool across;
         Vector2 drag;
         float end;
+        float from = 0;
     } cases[] = {
         {"224 to the left stays", true, {-224, 0}, 0},
         {"225 to the left turns", true, {-225, 0}, -450},
@@ -22,6 +23,9 @@ TEST_F(ScrollHelpers, SnapAPagedListToTheNearestPageAfterADrag) {
         {"to the right of the first stays", true, {300, 0}, 0},
         {"25 up turns", false, {0, 25}, 51},
         {"24 up stays", false, {0, 24}, 0},
+        // Begun at page 4 of 3, the last page is two behind: leftwards that is two further on.
+        {"to the left from beyond the last", true, {-100, 0}, -2700, -1800},
+        {"to the right from beyond the last", true, {300, 0}, -900, -1800},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,13 +37,15 @@ TEST_F(ScrollHelpers, SnapAPagedListToTheNearestPageAfterADrag) {
         scroll->movementType = MovementType::Unrestricted;
         const Handle<RectTransform> viewport = Box(view->Owner(), "Viewport", {0, 0, 450, 200});
         scroll->viewport = viewport;
-        const Handle<RectTransform> pages = Box(viewport->Owner(), "Pages", {0, 0, 1350, 200});
+        // Wide enough to be under the pointer wherever the drag begins; three pages all the same.
+        const Handle<RectTransform> pages = Box(viewport->Owner(), "Pages", {0, 0, 4500, 200});
         scroll->content = pages;
         Paint(pages);
         for (const char* page : {"0", "1", "2"}) {
             SceneObject::Create(page, pages->Owner());
         }
         pages->Owner().AddComponent<ScorllViewAutoHandler>()->IsHorz = c.across;
+        pages->Owner().SetLocalPosition({c.from, 0, 0});
         RunFrames(1);
         Drag({300, 150}, Vector2(300, 150) + c.drag, 5);
         RunSeconds(1);

@@ -78,7 +78,7 @@ TEST_F(TextEffects, AMarqueeScrollsOnlyATextWiderThanItsMask) {
     }
 }
 
-TEST_F(TextEffects, TypingStartsAtTheFirstCharacterAndDisablingShowsAll) {
+TEST_F(TextEffects, TypingGoesOnFromThePlaceReachedAndDisablingShowsAll) {
     const Handle<Text> text = NewText("typed", 100);
     const Handle<TextEffect> typing = text->Owner().AddComponent<TextEffect>();
     typing->charsPerSecond = 0;
@@ -87,11 +87,17 @@ TEST_F(TextEffects, TypingStartsAtTheFirstCharacterAndDisablingShowsAll) {
     EXPECT_FLOAT_EQ(typing->charsPerSecond, 0.02f);
     RunFrames(3, 0.02);
     EXPECT_EQ(text->text, "hél");
+    typing->TxtInit("typing on");
+    EXPECT_EQ(text->text, "");
+    RunFrames(1, 0.02);
+    EXPECT_EQ(text->text, "typi");
+    // A text no longer than the place reached starts from its first character.
     Lua("typed:GetComponent(Game.TextEffect):TxtInit('ab')");
     RunFrames(1, 0.02);
     EXPECT_EQ(text->text, "a");
     typing->TxtInit("typing on");
     RunFrames(2, 0.02);
+    EXPECT_EQ(text->text, "typ");
     text->Owner().SetActive(false);
     EXPECT_EQ(text->text, "typing on");
     EXPECT_EQ(typing->currentPos, 0);

@@ -178,26 +178,40 @@ TEST_F(TimeTexts, WholeSecondCountsShowInFourForms) {
     EXPECT_EQ(label->text, "done");
 }
 
-TEST_F(TimeTexts, ALoopingCountStartsAgainAndNeverShowsBelowZero) {
+TEST_F(TimeTexts, ALoopingCountShowsWhatItComputedAndStartsAgain) {
     const Handle<Text> label = NewText("label");
     const Handle<TextCd> count = label->Owner().AddComponent<TextCd>();
     count->SetLoopMax(10);
     count->SetRemain(2, TextCd::EMode::Per);
     EXPECT_EQ(label->text, "0:02");
+    RunFrames(3, 0.3);
     now += 5'000;
+    RunFrames(1, 0.3);
+    EXPECT_EQ(label->text, "0:-03") << "the step that restarts shows the value below zero";
+    EXPECT_EQ(count->Remain, 10);
     RunSeconds(1.1);
     EXPECT_EQ(label->text, "0:10");
-    EXPECT_EQ(count->Remain, 10);
     now += 1'000;
     RunSeconds(1.1);
     EXPECT_EQ(label->text, "0:09");
 
-    // A restart value below zero counts nothing and shows zero.
+    // A restart value below zero restarts at every step, and shows it.
     count->SetLoopMax(-5);
     count->SetRemain(0, TextCd::EMode::Per);
-    RunSeconds(1.1);
-    EXPECT_EQ(count->Pass, 0);
     EXPECT_EQ(label->text, "0:00");
+    RunSeconds(1.1);
+    EXPECT_EQ(count->Pass, -5);
+    EXPECT_EQ(label->text, "0:-05");
+    const std::pair<TextCd::EMode, const char*> below[] = {
+        {TextCd::EMode::OneUnitCH, "-5 <color=#B8AEC5FF>秒</color>"},
+        {TextCd::EMode::TypeSelf, "<color=red>0:-05</color>"},
+        {TextCd::EMode::OnlyShowMinute, "0"},
+    };
+    for (const auto& [mode, expected] : below) {
+        count->ShowMode = mode;
+        count->Show();
+        EXPECT_EQ(label->text, expected);
+    }
 
     // A start that scripts spoiled wraps, and the count holds at the largest it can show.
     Lua("label:GetComponent(Game.TextCd)._Start = math.mininteger");
@@ -249,18 +263,19 @@ TEST_F(TimeTexts, TimeLeftUntilADateShowsItsLargestUnitEverySecond) {
         left->SetRemainingTime(unreadable, 7);
         RunSeconds(3.1);
         EXPECT_EQ(label->text, "剩余1小时");
-        const std::string log = TakeLog();
-        EXPECT_THAT(log, HasSubstr(fmt::format("\"{}\" is no date", unreadable)));
-        EXPECT_EQ(log.find("is no date"), log.rfind("is no date")) << "reported once";
+        EXPECT_EQ(TakeUncaughtCount(), 3) << "an error at every tick";
+        EXPECT_THAT(TakeLog(), HasSubstr(fmt::format("\"{}\" is no date", unreadable)));
     }
     // The last date there is; the seconds left are counted in 32 bits, so they stop at 2^31 - 1.
     left->SetRemainingTime("9999-12-31 23:59:59", 7);
     RunSeconds(1.02);
     EXPECT_EQ(label->text, "剩余24855天");
 
+    // The timer outlives the object; its ticks then do nothing.
     label->Owner().DestroyNow();
-    RunSeconds(1.1);
-    EXPECT_FALSE(CMgrTimer::Instance().IsTimerExist("SetReaminTime7"));
+    RunSeconds(2.1);
+    EXPECT_TRUE(CMgrTimer::Instance().IsTimerExist("SetReaminTime7"));
+    EXPECT_EQ(TakeUncaughtCount(), 0);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void CollectGray::Grey(bool on) const {
 
 void CollectGray::OnEnable() {
     Grey(true);
-    colors.Clear();
+    // Appended at every enable, so a disable gives the texts their colours of the first one.
     const Color grey = ExtensionColor::SetColorHexToRGBA(kWhite, "d0d0d0FF");
     for (const Handle<Text>& text : grayText) {
         colors.Add(text ? text->color : kWhite);

@@ -172,7 +172,7 @@ class CollectGray : public Component {
 public:
     List<Handle<SceneObject>> grayObj;
     List<Handle<Text>> grayText;
-    /// The texts' colours as of the last enable.
+    /// The texts' colours at each enable, appended; the first enable's are given back.
     List<Color> colors;
 
     void OnWake() override;

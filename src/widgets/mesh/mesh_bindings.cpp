@@ -104,7 +104,7 @@ void DescribeMeshHelpers(Registry& registry) {
         .Property("m_offsetY", &FxParabola2::m_offsetY)
         .Property("m_scrollX", &FxParabola2::m_scrollX)
         .Property("m_scrollY", &FxParabola2::m_scrollY)
-        .Property("m_Target", &FxParabola2::m_Target)
+        .StaticField("m_Target", &FxParabola2::m_Target)
         .StaticMethod("Attach", &FxParabola2::Attach)
         .StaticMethod("CalculateCubicBezierPoint", &FxParabola2::CalculateCubicBezierPoint)
         .Method("CreatArc", &FxParabola2::CreatArc)

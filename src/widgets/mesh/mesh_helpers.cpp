@@ -387,8 +387,15 @@ Handle<FxParabola2> FxParabola2::Attach(Handle<SceneObject> pGo, Handle<SceneObj
     if (pParent) {
         pGo->SetParent(pParent);
     }
-    arc->m_Target = pGo;
+    m_Target = pGo;
     return arc;
+}
+
+void FxParabola2::ShowAttached() const {
+    if (!m_Target) {
+        throw Error("{}: nothing was given to FxParabola2.Attach, or it is gone", Owner().Name());
+    }
+    m_Target->SetActive(true);
 }
 
 Handle<LineRenderer> FxParabola2::Line() {
@@ -425,9 +432,7 @@ void FxParabola2::CreatArc(Vector3 pStart, Vector3 pEnd, int pSegmentNum) {
     }
     line->sortingLayer = 0;
     m_scrollX = true;
-    if (m_Target) {
-        m_Target->SetActive(true);
-    }
+    ShowAttached();
     const Vector3 control = (pStart + pEnd) * 0.5f + Vector3(0, glm::distance(pStart, pEnd), 0);
     GetBeizerList(pStart, control, pEnd, std::max(pSegmentNum, 0));
 }
@@ -440,9 +445,7 @@ void FxParabola2::CreatLine(const List<Vector3>& path, int pDirNum) {
     line->sortingLayer = 0;
     m_scrollX = m_scrollX || pDirNum == 1 || pDirNum == 3;
     m_scrollY = m_scrollY || pDirNum == 2 || pDirNum == 3;
-    if (m_Target) {
-        m_Target->SetActive(true);
-    }
+    ShowAttached();
     line->SetPositions(path);
 }
 

@@ -163,8 +163,8 @@ public:
     float m_offsetY = 0;
     bool m_scrollX = false;
     bool m_scrollY = false;
-    /// The object given to Attach.
-    Handle<SceneObject> m_Target;
+    /// The object last given to Attach, by any instance: drawing shows it.
+    static inline Handle<SceneObject> m_Target;
 
     static Handle<FxParabola2> Attach(Handle<SceneObject> pGo, Handle<SceneObject> pParent);
 
@@ -178,6 +178,8 @@ public:
     Handle<LineRenderer> Line();
 
 private:
+    void ShowAttached() const;
+
     Handle<LineRenderer> line_;
     bool lineLooked_ = false;
 };

@@ -50,7 +50,11 @@ void ScorllViewAutoHandler::OnEndDrag(const PointerEvent& event) {
     const int target =
         std::clamp(CurIndex + (toEarlier ? -pages : pages), 0, std::max(0, children - 1));
     if (IsHorz) {
-        TweenLocalMove(Owner(), Axis::X, -kPageWidth * static_cast<float>(target), 0.5f)
+        // -450 x target while the drag began within the pages; from a start beyond them the
+        // content goes back by the pages it travels from there.
+        const float from = kPageWidth * static_cast<float>(CurIndex);
+        const float travel = kPageWidth * static_cast<float>(std::abs(CurIndex - target));
+        TweenLocalMove(Owner(), Axis::X, offset > 0 ? travel - from : -from - travel, 0.5f)
             .SetEase(Ease::OutBack);
     } else {
         TweenLocalMove(Owner(), Axis::Y, kPageHeight * static_cast<float>(target), 0.5f)

@@ -17,11 +17,17 @@
 namespace tactics {
 namespace {
 
+/// At least two digits, and a minus sign before them for a value below 0.
+std::string TwoDigits(int value) {
+    return value < 0 ? fmt::format("-{:02}", -int64_t{value}) : fmt::format("{:02}", value);
+}
+
+/// A looping count may show a value below 0, each part then with its sign.
 std::string Clock(int seconds) {
     if (seconds >= 3600) {
         return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
     }
-    return fmt::format("{}:{:02}", seconds % 3600 / 60, seconds % 60);
+    return fmt::format("{}:{}", seconds % 3600 / 60, TwoDigits(seconds % 60));
 }
 
 /// A local date as year-month-day with "-" or "/", then optionally H:M or H:M:S after a blank.
@@ -93,11 +99,13 @@ void TextCd::Count(float frameSeconds) {
     const auto elapsed =
         static_cast<int64_t>(static_cast<uint64_t>(now) - static_cast<uint64_t>(_Start)) / 1000;
     Pass = static_cast<int>(std::clamp<int64_t>(Remain - elapsed, INT32_MIN, INT32_MAX));
-    if (LoopMax != -1 && Pass <= 0) {
+    if (LoopMax == -1) {
+        Pass = std::max(0, Pass);
+    } else if (Pass <= 0) {
+        // This step still shows what it computed, 0 or below.
         Remain = LoopMax;
         _Start = now;
     }
-    Pass = std::max(0, Pass);
     _refeshTime += frameSeconds;
     if (_refeshTime >= 1) {
         Show();
@@ -189,21 +197,18 @@ void TextRemainTime::OnStart() {
 void TextRemainTime::SetRemainingTime(const std::string& pEndTime, int pTeamId) {
     ReaminTime = pEndTime;
     TeamID = pTeamId;
-    reportedUnreadable_ = false;
+    // No owner: the timer outlives the object until the scripts cancel it by name. Once the
+    // component is gone its ticks do nothing.
     CMgrTimer::Instance().LuaAdd(fmt::format("SetReaminTime{}", pTeamId), 1, 0,
                                  WhileAlive(this, &TextRemainTime::ShowRemainTime), nullptr, true,
-                                 true, &Owner());
+                                 true, nullptr);
 }
 
 void TextRemainTime::ShowRemainTime() {
     const std::optional<int64_t> end = ReadLocalTime(ReaminTime);
     if (!end) {
-        if (!reportedUnreadable_) {
-            reportedUnreadable_ = true;
-            LogWarning("TextRemainTime on {}: \"{}\" is no date and time", Owner().Name(),
-                       ReaminTime);
-        }
-        return;
+        throw Error("TextRemainTime on {}: \"{}\" is no date and time", Owner().Name(),
+                    ReaminTime);
     }
     const int64_t left = (*end - Service<Calendar>().LocalNow()) / 1000;
     text_show = static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));

@@ -87,10 +87,8 @@ public:
 
     /// Refreshes with the timer "SetReaminTime" and the team id.
     void SetRemainingTime(const std::string& pEndTime, int pTeamId);
+    /// An end time that is no date and time is an error, at every tick.
     void ShowRemainTime();
-
-private:
-    bool reportedUnreadable_ = false;
 };
 
 }  // namespace tactics

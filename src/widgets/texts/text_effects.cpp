@@ -189,7 +189,11 @@ void TextEffect::TxtInit(const std::string& txt) {
     timer = 0;
     charsPerSecond = std::max(0.02f, charsPerSecond);
     words = txt;
-    currentPos = 0;
+    // Typing goes on from the place reached; a text no longer than that starts from its first
+    // character instead of showing whole at once.
+    if (currentPos >= CharacterCount(words)) {
+        currentPos = 0;
+    }
     if (myText) {
         myText->text.clear();
     }

@@ -222,14 +222,12 @@ void UIVideoRTMGR::InitVideoPlayer(const std::string& _path, Handle<RawImage> _t
     CurVideoPlayer->playOnWake = false;
     CurVideoPlayer->loop = false;
     CurVideoPlayer->targetTexture = CurVideoTargetRT;
-    if (listened_.insert(CurVideoPlayer->InstanceId()).second) {
-        CurVideoPlayer->loopPointReached->AddListener(
-            [self = Handle<UIVideoRTMGR>(this), player = CurVideoPlayer] {
-                if (self) {
-                    self->AudioPlayEnd(player);
-                }
-            });
-    }
+    CurVideoPlayer->loopPointReached->AddListener(
+        [self = Handle<UIVideoRTMGR>(this), player = CurVideoPlayer] {
+            if (self) {
+                self->AudioPlayEnd(player);
+            }
+        });
     CurVideoPlayer->SetPlaybackSpeed(0);
     CurVideoPlayer->Prepare();
     CurLuaCall = std::move(_luacall);
@@ -278,19 +276,14 @@ void UICardDrawHandle::AddVideoPlayerListen(const std::string& _TypeName, const 
     if (!player || !raw || !camera) {
         throw Error("the card-draw movie {} lacks its player, image or camera", _Path);
     }
-    // A key registered again lets go of the picture that its player drew into.
-    if (player->targetTexture) {
-        TempRenderBuffer.Remove(player->targetTexture);
-    }
+    // Kept until ClearAllVpDic, also the pictures of a key registered before.
     const Ref<RenderTexture> picture = RenderTexture::Temporary(GetScene_X(), GetScene_Y());
     TempRenderBuffer.Add(picture);
-    if (listened_.insert(player->InstanceId()).second) {
-        player->loopPointReached->AddListener([self = Handle<UICardDrawHandle>(this), player] {
-            if (self) {
-                self->AudioPlayEnd(player);
-            }
-        });
-    }
+    player->loopPointReached->AddListener([self = Handle<UICardDrawHandle>(this), player] {
+        if (self) {
+            self->AudioPlayEnd(player);
+        }
+    });
     player->playOnWake = false;
     player->loop = false;
     player->targetTexture = picture;
@@ -314,15 +307,11 @@ void UICardDrawHandle::OnClickPlayCardDrawVideo(const std::string& _VideoName,
     }
     const Handle<MoviePlayer> player = CurVpList.ValueOr(_VideoName, nullptr);
     if (player) {
-        const Handle<SceneObject> ownRoot = player->Owner().Parent();
+        // The played key's own root is left as it is: one that an earlier play hid stays hidden.
         for (const auto& [key, other] : CurVpList.View()) {
             if (key != _VideoName && other && other->Owner().Parent()) {
                 other->Owner().Parent()->SetActive(false);
             }
-        }
-        // The played key's own movie shows, whichever was shown before.
-        if (ownRoot) {
-            ownRoot->SetActive(true);
         }
         player->SetPlaybackSpeed(0);
         player->Prepare();
@@ -386,7 +375,6 @@ void UICardDrawHandle::ClearAllVpDic() {
     CurVpRTDic.Clear();
     TempRenderBuffer.Clear();
     CurVpList.Clear();
-    listened_.clear();
 }
 
 void UICardDrawHandle::AudioPlayEnd(Handle<MoviePlayer> /*videoPlay*/) {

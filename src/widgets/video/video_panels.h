@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 
 #include "platform/core/dictionary.h"
@@ -88,11 +87,8 @@ public:
 
     void InitVideoPlayer(const std::string& _path, Handle<RawImage> _targetRawImg,
                          std::function<void()> _luacall);
+    /// Each set-up adds one more call of it to the player's end.
     void AudioPlayEnd(Handle<MoviePlayer> videoPlay);
-
-private:
-    /// The players that call AudioPlayEnd, by instance id.
-    std::set<int> listened_;
 };
 
 /// Runs the card-draw movies: one copy of a movie template a key, frozen at a frame to show an
@@ -126,11 +122,8 @@ public:
     void ClearAllVpDic();
     static int GetScene_X();
     static int GetScene_Y();
+    /// Each registration of a key adds one more call of it to the player's end.
     void AudioPlayEnd(Handle<MoviePlayer> videoPlay);
-
-private:
-    /// The players that call AudioPlayEnd, by instance id, which is never reused.
-    std::set<int> listened_;
 };
 
 /// Screen facts and random numbers for the scripts, and a camera's picture in an image.
