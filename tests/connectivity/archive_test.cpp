@@ -102,7 +102,7 @@ TEST_F(Archives, PackingNamesEntriesAndKeepsPasswords) {
            assert(Game.Vexo.ZipWrapper.Zip(paths, root .. "/in/", root .. "/locked.zip", "secret"))
            assert(Game.Vexo.ZipWrapper.Zip({paths[1]}, root .. "/in", root .. "/slash.zip"))
            assert(Game.ZipUtility.Instance:Zip(paths, root .. "/utility.zip"))
-           assert(not Game.Vexo.ZipWrapper.Zip({root .. "/missing"}, root, root .. "/failed.zip"))
+           assert(not Game.Vexo.ZipWrapper.Zip({root .. "/missing"}, root, root .. "/locked.zip"))
            assert(not pcall(Game.Vexo.ZipWrapper.Zip, paths, "", root .. "/failed.zip")))");
     EXPECT_THAT(NamesIn("locked.zip"), ElementsAre("in/a", "sub/", "sub/b"));
     EXPECT_THAT(NamesIn("slash.zip"), ElementsAre("/in/a"));

@@ -71,6 +71,8 @@ TEST_F(Downloads, NoGoodFileIsLostAndNoBadOneCalledGood) {
         {"416", true, "0123", "416 No\r\n\r\nerror!", "bytes=4-", "failed ", "0123"},
         {"too long", true, "0123456789x", partial("0-9", "0123456789"), "bytes=0-", "data ",
          "0123456789"},
+        {"grew since its size was asked", true, "0123",
+         "200 OK\r\nContent-Length: 12\r\n\r\n0123456789ab", "bytes=4-", "failed ", "0123456789ab"},
         {"complete", true, "0123456789", "500 Unasked\r\n\r\n", "", "data ", "0123456789"},
         {"replaced", false, "old", whole, "", "data ", "0123456789"},
         {"cut", false, "old", cut, "", "failed ", "old"},
@@ -133,8 +135,7 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
     });
     SetGlobal("url", server.Url());
     SetGlobal("localUrl", "file://" + Scratch().Write("local", "text"));
-    EXPECT_EQ(
-        Run(R"(good, near = hot:Create(url .. "/good"), hot:Create(localUrl, nil, 5, "", true)
+    EXPECT_EQ(Run(R"(good, near = hot:Create(url .. "/good"), hot:Create(localUrl, nil, 5, "", true)
         near:OnFinish(function() note(near:GetText()) end)
         hot:AddGroup({hot:Create(url .. "/bad", nil, 5, path, false, true), good, near}, function(failed)
             note(failed.Count .. failed[0].Name .. failed[0].DownloadCount)
@@ -144,7 +145,7 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
             if good.DownloadCount == 0 then good:Reload() end
         end)
         hot:AddGroup({}, error))"),
-        "7 7 text 1bad31 ");
+              "7 7 text 1bad31 ");
     EXPECT_EQ(requests, 32);
     // A job that has not run, or was disposed after its success, has no request to reload.
     for (const char* job : {"hot:Create(url .. '/good')", "good"}) {

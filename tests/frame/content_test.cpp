@@ -139,6 +139,7 @@ TEST_F(Content, RecordsAnswerFromWhatTheyHoldNow) {
         {"lowName": "a", "type": 1, "deps": [{"lowName": "shared"}]},
         {"lowName": "b", "type": 2, "deps": [{"lowName": "shared"}]}]})"));
     Lua(R"(assert(version:GetVer('a') == 2 and version:GetVer('A') == 0 and version:GetHash('b') == nil)
+           -- Replaced in place, the count unchanged: the index answers for the new entry.
            local old, new = version:GetDataByFullName('A'), Game.Vexo.VerAssetData()
            new.fullName = 'B'
            version.list[0] = new

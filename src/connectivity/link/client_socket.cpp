@@ -34,7 +34,8 @@ void ClientSocket::ThreadReceiveMessage() {
     } catch (const std::bad_alloc&) {
         // A body that does not fit ends the connection like any other failure.
     }
-    // From now on sends fail, which is how the scripts learn of it.
+    // Also after a length below 0 or a failed read: a lost link reaches the scripts only as a
+    // failed send, and a socket left open would take sends that nobody reads.
     socket->ShutDown();
 }
 

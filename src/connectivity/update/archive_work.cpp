@@ -118,6 +118,8 @@ bool Pack(const Packing& job) {
     }
     bool succeeded = false;
     try {
+        // Written aside, it takes the earlier archive's place only once whole: a failed pack
+        // leaves that one as it was rather than a broken one in its place.
         ZipWriter archive(job.outputPath, job.settings);
         for (const std::string& path : job.paths.Copy()) {
             AddPath(archive, job, path, job.nameOf(path, fs::is_directory(path)));

@@ -9,10 +9,14 @@ void DownloadSink::Begin(const HttpResponse& head) {
     constexpr int kWhole = 200;
     constexpr int kPartial = 206;
     using Mode = OutputFile::Mode;
+    // A whole reply to a resume (the server ignored the Range) is written from byte 0, or the
+    // file would be its old part followed by the whole. A fresh download is written aside, so
+    // that a failed one leaves the old file whole.
     if (head.status == kWhole || head.status == kLocalFile) {
         file_.emplace(path_, resumeOffset_ ? Mode::Rewrite : Mode::Replace);
         return;
     }
+    // Any other range would be joined on at the wrong place.
     const std::string range = ToLower(head.Header("content-range").value_or(""));
     if (head.status != kPartial || !resumeOffset_ ||
         !range.starts_with(fmt::format("bytes {}-", *resumeOffset_))) {

@@ -192,6 +192,8 @@ void CMgrHot::SaveLocalPatchHash(std::string_view hash) const {
 void CMgrHot::UnZipFirstAsset(const OptionalText& zipPath, std::function<void(std::string)> onPre,
                               std::function<void(bool)> onFinish) const {
     CMgrRes::Instance().UnLoadImmediate();
+    // Each unpacking reports to its own handlers: a second one begun before the first ended
+    // would otherwise take the first one's reports, and its caller would never hear its result.
     const auto onEntry = [onPre = std::move(onPre)](const Ref<ZipEntry>& entry) {
         if (onPre) {
             onPre(entry->Name);

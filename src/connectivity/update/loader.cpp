@@ -87,7 +87,7 @@ void Loader::SendRequest() {
     if (IsHeader && !SavePath.empty()) {
         const std::optional<uint64_t> length = FileLength(SavePath);
         isComplete = length == Size;
-        // A longer file is not a part of this one.
+        // A longer file is not a part of this one: resuming at its end would keep it as it is.
         offset = length < Size ? length.value_or(0) : 0;
         // An empty file has no first byte to ask for.
         if (Size > 0) {
@@ -129,6 +129,8 @@ bool Loader::Succeeded() {
         LogError("{}", error.what());
         return false;
     }
+    // A file of another length than the size query's changed on the server in between, or was
+    // cut short: it is not the file asked for.
     return !IsHeader || SavePath.empty() || std::optional<uint64_t>(FileLength(SavePath)) == Size;
 }
 

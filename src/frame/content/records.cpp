@@ -22,6 +22,9 @@ template <class Entry>
 Ref<Entry> FindByFullName(const List<Ref<Entry>>& list,
                           const Dictionary<std::string, Ref<Entry>>& index, IndexStamp& stamp,
                           const std::string& fullName) {
+    // Built again after any change of the list, of the index or of a full name, not only when
+    // the counts differ: an entry replaced or renamed in place would still be found under the
+    // old name, and the new one not at all.
     const auto present = [&] {
         return IndexStamp{list.Revision(), index.Revision(), Entry::renameCount};
     };

@@ -39,7 +39,9 @@ bool IsWithinTheYears(int64_t stamp) {
     return stamp >= kEarliestStamp && stamp <= kLatestStamp;
 }
 
-/// The stamp's reading on the local clock.
+/// The stamp's reading on the local clock, with the zone offset in force at its own instant: the
+/// one offset of 1970 would read every stamp an hour off for half of the year wherever summer
+/// time is kept. Refresh stamps go back the same way.
 int64_t LocalOf(const std::string& stamp) {
     const int64_t instant = ParseInt64(stamp);
     if (!IsWithinTheYears(instant)) {
@@ -153,7 +155,8 @@ void UITimeStamp::OnFixedStep() {
         if (!stamp) {
             continue;
         }
-        // A text that is gone, or a stamp that scripts spoiled in the map, ends the countdown.
+        // A text that is gone, or a stamp that scripts spoiled in the map, ends the countdown:
+        // writing to it would fail at every step and hold up the countdowns after it for good.
         const std::optional<int64_t> instant = TryParseInt64(*stamp);
         if (!text || !instant || !IsWithinTheYears(*instant)) {
             DelCountDownKeyList.Add(key);

@@ -207,8 +207,7 @@ void TextRemainTime::SetRemainingTime(const std::string& pEndTime, int pTeamId) 
 void TextRemainTime::ShowRemainTime() {
     const std::optional<int64_t> end = ReadLocalTime(ReaminTime);
     if (!end) {
-        throw Error("TextRemainTime on {}: \"{}\" is no date and time", Owner().Name(),
-                    ReaminTime);
+        throw Error("TextRemainTime on {}: \"{}\" is no date and time", Owner().Name(), ReaminTime);
     }
     const int64_t left = (*end - Service<Calendar>().LocalNow()) / 1000;
     text_show = static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));

@@ -93,7 +93,7 @@ private:
     // Kept with the adapter: a script that disposes of the list from inside a holder's update
     // returns into that holder.
     std::vector<Ref<ViewHolder>> retired_;
-    std::vector<double> starts_;  // of each line, and the end of the last
+    std::vector<double> starts_;           // of each line, and the end of the last
     std::map<int, float> requestedSizes_;  // by line, asked for by holders since the last count
     float startsSpacing_ = 0;
     uint64_t startsRevision_ = 0;
