@@ -291,11 +291,14 @@ TEST_F(ScreenEffects, TheGlitchSwapsAtItsPeakAndEnds) {
     RunSeconds(1.1);
     EXPECT_TRUE(first->IsActiveSelf()) << "the next run swaps them back";
 
+    // Without its material it switches off, and the frame it was to draw shows the scene.
+    AddSquare({0, 0, 64, 64}, "#FFFFFF");
     glitch->mtrl = nullptr;
     glitch->Init(first, second);
     RunFrames(1);
     EXPECT_FALSE(glitch->IsEnabled());
     EXPECT_THAT(TakeLog(), testing::HasSubstr("glitch"));
+    EXPECT_THAT(Pixel(32, 32), LooksLike("#FFFFFF"));
 }
 
 TEST_F(ScreenEffects, TheLightsDirectionReachesEveryShaderAndTheDepthBlitCopies) {

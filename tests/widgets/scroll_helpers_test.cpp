@@ -80,6 +80,13 @@ TEST_F(ScrollHelpers, ScaleAContentBetweenTwoFingersWithinItsLimits) {
     scroll->content->Owner().SetPosition({400, -300, 0});
     RunFrames(1);
     EXPECT_THAT(scroll->content->Owner().Position(), IsNear(Vector3(100, -100, 0)));
+    // Smaller than the view, it rests in the middle rather than swinging from side to side.
+    scroll->CurScale = 0.75f;
+    scroll->content->Owner().SetPosition({30, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames(1);
+        EXPECT_THAT(scroll->content->Owner().Position(), IsNear(Vector3(0, 0, 0))) << frame;
+    }
 }
 
 TEST_F(ScrollHelpers, TellLuaOfEachNewIndexScrolledTo) {

@@ -105,7 +105,9 @@ void ScrollRectScale::OnStep() {
     if (!content) {
         return;
     }
-    // The scaled content keeps covering the viewport; one smaller than the view stays centred.
+    // The scaled content keeps covering the viewport; one smaller than the view stays centred
+    // (its bound is 0, not below: a bound below 0 would throw it from one side to the other at
+    // every frame).
     const Vector2 contentSize = content->Size();
     const Vector2 viewSize = View().Size();
     Vector3 position = content->Owner().Position();

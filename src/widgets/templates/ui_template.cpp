@@ -8,7 +8,8 @@
 namespace tactics {
 
 std::string UITemplate::ModuleChunk(std::string_view name) {
-    // The name goes in as the text of a quoted string, whatever it holds.
+    // The name goes in as the text of a quoted string, whatever it holds: a quote in it would
+    // otherwise end the string and run the rest of the name as code.
     std::string escaped;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);

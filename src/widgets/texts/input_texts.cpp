@@ -49,6 +49,7 @@ void UITextOnValueChanged::OnStart() {
 
 void UITextOnValueChanged::AddStars() {
     const std::optional<int> typed = TryParseInt(CurText ? CurText->GetText() : "");
+    // A number beyond any form's room is ignored: up to 2^31 copies would stall the game for good.
     if (!typed || *typed > kMostStars || *typed < -kMostStars) {
         return;
     }

@@ -312,7 +312,9 @@ void TextRandJump::OnStep() {
         ++CharCurPos;
     }
     std::string shown;
-    // Settled only once the whole word is out and every character has settled.
+    // Settled only once the whole word is out and every character has settled: counting only
+    // the characters revealed so far, a slow reveal would end before its last characters and
+    // they would never show.
     bool settled = CharCurPos >= count;
     for (int i = 0; i < CharCurPos && i < count; ++i) {
         const Ref<TextRandData> data = JumpData[i];
