@@ -103,9 +103,15 @@ TEST_F(Downloads, NoGoodFileIsLostAndNoBadOneCalledGood) {
               "data 012345678910 ");
     EXPECT_THAT(request, testing::Not(HasSubstr("Range")));
 
+    // A file written afresh is fetched whatever size the scripts gave the job.
+    EXPECT_EQ(Run(fmt::format("local made = job('http://{}/f', path) made.Size = 0 hot:Add(made)",
+                              peer.Gate())),
+              "data ");
+    EXPECT_EQ(ReadFile(path), "0123456789");
+
     std::filesystem::create_symlink("/dev/full", path + ".part");
     EXPECT_EQ(Run(fmt::format("hot:Add(job('http://{}/f', path))", peer.Gate())), "failed ");
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(ReadFile(path), "0123456789");
 }
 
 TEST_F(Downloads, ARealServerResumes) {

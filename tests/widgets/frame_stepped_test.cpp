@@ -306,6 +306,11 @@ TEST_F(FrameStepped, DissolvesApproachTheirEndAndWobblesFollowTheirUpAxis) {
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(image->material->GetFloat("_Dissolve"), 1) << "starts again";
+    // Without a material of its own the image draws with the built-in one, which every plain
+    // graphic shares: that one is left alone.
+    image->material = nullptr;
+    RunFrames(2);
+    EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_Dissolve"));
 
     const Handle<SceneObject> leaf = SceneObject::Create("Leaf");
     leaf->SetLocalEulerAngles({0, 0, 90});  // its up is -x

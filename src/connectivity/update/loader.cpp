@@ -81,7 +81,8 @@ bool Loader::TakeSize(const HttpResponse& reply) {
 void Loader::SendRequest() {
     HttpRequest request{
         .url = Url, .allowsFileUrl = true, .timeoutSeconds = static_cast<float>(TimeOut)};
-    // Only a resume can find a file complete: a job that writes one afresh always fetches it.
+    // Only a resume can find a file complete: a job that writes one afresh always fetches it,
+    // or one whose size the scripts set to 0 would be reported done without a byte written.
     bool isComplete = Size == 0 && SavePath.empty();
     std::optional<uint64_t> offset;
     if (IsHeader && !SavePath.empty()) {

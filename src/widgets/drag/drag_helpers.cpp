@@ -70,7 +70,8 @@ void FindPath::OnFixedStep() {
         return;
     }
     const float step = static_cast<float>(mSpeed) * Time::Delta();
-    // A step that would reach or pass the target arrives, whatever the speed.
+    // A step that would reach or pass the target arrives, whatever the speed: one longer than
+    // twice the snapping distance would otherwise overshoot and swing about the target for ever.
     const bool reaches = step >= glm::distance(position, movePos);
     figure.SetPosition(position + Normalized(offset) * step);
     if (reaches || glm::distance(figure.Position(), movePos) < 1) {

@@ -59,7 +59,8 @@ void UIDissovle2::OnStep() {
 }
 
 void UIDissovle2::Show() const {
-    // An image without a material of its own draws with the built-in one, which is left alone.
+    // An image without a material of its own draws with the built-in one, which is left alone:
+    // every plain graphic draws with it, and a value set there would reach them all.
     if (img && img->material) {
         img->material->SetFloat(RootName, lerpNUM);
     }

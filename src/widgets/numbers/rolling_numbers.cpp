@@ -302,7 +302,7 @@ void SlideTween::OnStep() {
 
 void SlideTween::Step(float seconds) {
     Dis += seconds;
-    // An empty range counts as full.
+    // An empty range counts as full, rather than a fill of 0 / 0 that is no number at all.
     const auto fill = [this](double filled) {
         return FLen == 0 ? 1.0f : static_cast<float>(filled / FLen);
     };

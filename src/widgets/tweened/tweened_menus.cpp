@@ -140,7 +140,8 @@ void UIMaterialLerpFloat::OnStep() {
     if (!IsInitComplete) {
         return;
     }
-    // An image without a material of its own draws with the built-in one, which is left alone.
+    // An image without a material of its own draws with the built-in one, which is left alone:
+    // every plain graphic draws with it, and a value set there would reach them all.
     const Image* image = Owner().FindComponent<Image>();
     if (image && image->material) {
         image->material->SetFloat(_TargetFloatName, _RefValue);
