@@ -137,6 +137,8 @@ TEST_F(MeshHelpers, AnArcShowsTheObjectLastAttachedAndEndsAtItsEnd) {
 
     second->DestroyNow();
     EXPECT_THROW(arc->CreatArc({0, 0, 0}, {10, 0, 0}, 10), Error);
+    const Handle<FxParabola2> bare = FxParabola2::Attach(SceneObject::Create("Bare"), nullptr);
+    EXPECT_THROW(bare->GetBeizerList({0, 0, 0}, {5, 10, 0}, {10, 0, 0}, 4), Error);
 }
 
 TEST_F(MeshHelpers, AParticleMaskClipsEachEffectOnceAtTheFirstScrollItShowsFor) {

@@ -419,17 +419,20 @@ List<Vector3> FxParabola2::GetBeizerList(Vector3 startPoint, Vector3 controlPoin
         const float t = static_cast<float>(i) / static_cast<float>(segmentNum);
         points.Add(CalculateCubicBezierPoint(t, startPoint, controlPoint, endPoint));
     }
-    if (const Handle<LineRenderer> line = Line()) {
-        line->SetPositions(points);
-    }
+    NeededLine("a curve")->SetPositions(points);
     return points;
 }
 
-void FxParabola2::CreatArc(Vector3 pStart, Vector3 pEnd, int pSegmentNum) {
+Handle<LineRenderer> FxParabola2::NeededLine(std::string_view what) {
     const Handle<LineRenderer> line = Line();
     if (!line) {
-        throw Error("{}: an arc needs a line renderer below it", Owner().Name());
+        throw Error("{}: {} needs a line renderer below it", Owner().Name(), what);
     }
+    return line;
+}
+
+void FxParabola2::CreatArc(Vector3 pStart, Vector3 pEnd, int pSegmentNum) {
+    const Handle<LineRenderer> line = NeededLine("an arc");
     line->sortingLayer = 0;
     m_scrollX = true;
     ShowAttached();
@@ -438,10 +441,7 @@ void FxParabola2::CreatArc(Vector3 pStart, Vector3 pEnd, int pSegmentNum) {
 }
 
 void FxParabola2::CreatLine(const List<Vector3>& path, int pDirNum) {
-    const Handle<LineRenderer> line = Line();
-    if (!line) {
-        throw Error("{}: a path needs a line renderer below it", Owner().Name());
-    }
+    const Handle<LineRenderer> line = NeededLine("a path");
     line->sortingLayer = 0;
     m_scrollX = m_scrollX || pDirNum == 1 || pDirNum == 3;
     m_scrollY = m_scrollY || pDirNum == 2 || pDirNum == 3;

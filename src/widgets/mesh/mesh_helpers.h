@@ -179,6 +179,7 @@ public:
 
 private:
     void ShowAttached() const;
+    Handle<LineRenderer> NeededLine(std::string_view what);
 
     Handle<LineRenderer> line_;
     bool lineLooked_ = false;

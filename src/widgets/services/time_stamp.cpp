@@ -130,6 +130,7 @@ std::string UITimeStamp::GetTargetTimeStamp(const std::string& _TimeStamp, int M
 
 void UITimeStamp::StartTextCountDown(const std::string& _Timestamp, Handle<SceneObject> Text,
                                      const std::string& _Key) {
+    // Refused now, a stamp that is no date cannot fail the countdown pass at every step after.
     LocalOf(_Timestamp);
     if (!Text) {
         throw Error("a countdown needs the object of its text");
