@@ -92,6 +92,12 @@ TEST_F(MeshHelpers, TheMaterialFeederWritesOnlyWhenSomethingChanged) {
     EXPECT_EQ(image->material->GetFloat("_Three"), 5);
     EXPECT_EQ(image->material->GetFloat("_One"), 2) << "every keyed value is written";
     EXPECT_FALSE(image->material->HasProperty("")) << "an empty key is skipped";
+
+    // An image without a material of its own leaves the built-in one, everybody's, alone.
+    image->material = nullptr;
+    feeder->Float1 = 7;
+    feeder->SetDirty();
+    EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_One"));
 }
 
 TEST_F(MeshHelpers, AClosedSquareGetsARibbonWithAMitredCorner) {

@@ -235,6 +235,12 @@ TEST_F(Tweened, AMaterialFloatJumpsAfterASecondAndStopsBeingCopied) {
     RunFrames(2);
     EXPECT_EQ(image->material->GetFloat("_Glow"), 3);
     EXPECT_EQ(Material::BuiltIn(kUiShader)->GetFloat("_Glow"), 0);
+
+    // Without a material of its own the image leaves the built-in one, everybody's, alone.
+    image->material = nullptr;
+    lerp->MaterialLerpBegin();
+    RunSeconds(0.5);
+    EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_Glow"));
 }
 
 TEST_F(Tweened, ABannerRollsEverySecondButDropsRequestsWhileRolling) {

@@ -27,6 +27,8 @@ struct Group {
     CMgrHot::Jobs errorListLoad;
 
     void OnAttemptEnded(Loader& job) {
+        // A job that a handler disposed has no request to reload: it fails for good, so that the
+        // group still reports.
         if (job.IsError && job.DownloadCount < kMaxReloads && !job.IsDisposed()) {
             job.Reload();
             return;

@@ -193,7 +193,8 @@ void MaterialImage::SetDirty() {
         changed = true;
     }
     const Handle<Graphic> graphic = GetGraphic();
-    // The built-in material is everybody's: only a material of the graphic's own is written.
+    // The built-in material is everybody's: only a material of the graphic's own is written, as
+    // a value set on the built-in one would reach every plain graphic.
     if (!changed || !graphic || !graphic->material) {
         return;
     }
