@@ -153,6 +153,13 @@ TEST_F(Downloads, GroupsRetryAndReportOnce) {
         hot:AddGroup({}, error))"),
               "7 7 text 1bad31 ");
     EXPECT_EQ(requests, 32);
+    // A failed member that its own handler disposed cannot be retried: it fails for good, and
+    // the group still reports.
+    EXPECT_EQ(Run(R"(local gone = hot:Create(url .. "/bad")
+                     gone:OnFinish(function() gone:Dispose() end)
+                     hot:AddGroup({gone}, function(failed) note(failed.Count) end))"),
+              "1 ");
+    EXPECT_EQ(requests, 33);
     // A job that has not run, or was disposed after its success, has no request to reload.
     for (const char* job : {"hot:Create(url .. '/good')", "good"}) {
         EXPECT_THAT(LuaError(fmt::format("{}:Reload()", job)), HasSubstr("no request")) << job;
