@@ -84,8 +84,13 @@ TEST_F(Content, WhatCannotBeHadGivesNoneAndNoCallback) {
 
 TEST_F(Content, ASceneBundleComesOnlyFromTheCache) {
     Serve();
-    Lua("res:LoadSceneAssets('Scenes/Battle/Field.plavo', error)");
-    EXPECT_THAT(TakeLog(), HasSubstr("Field.plavo cannot be loaded"));
+    Lua("res:LoadSceneAssets('Scenes/Battle/Nowhere.plavo', error)");
+    Lua("called = 0 res:LoadSceneAssets('Scenes/Battle/Field.plavo', function() called = called + "
+        "1 "
+        "end)");
+    EXPECT_TRUE(Eval<bool>("called == 1 and res.sceneAb == nil"))
+        << "the server has it, not the cache";
+    EXPECT_THAT(TakeLog(), HasSubstr("cannot be read"));
     PackContent();
     Lua("res:LoadSceneAssets('Scenes/Battle/Field.plavo', function() Engine.LoadScene('Field') "
         "end)");

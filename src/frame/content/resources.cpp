@@ -147,25 +147,22 @@ Ref<TextAsset> CMgrRes::LoadLuaText(const std::string& pName) {
     return Load<TextAsset>("ABOriginal/" + pName + ".txt");
 }
 
-bool CMgrRes::LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback) {
+void CMgrRes::LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback) {
     const Ref<Vexo::VexoDepData> entry = PrepareEntry(pName, ClassOf<Asset>());
     if (!entry) {
-        return false;
-    }
-    if (sceneAb) {
-        sceneAb->Unload();
-    }
-    sceneAb =
-        StaysInside(entry->lowName) ? AssetBundle::FromFile(GetResPath(entry->lowName)) : nullptr;
-    if (!sceneAb) {
-        LogError("the scene {} cannot be loaded from the content cache", pName);
-        return false;
+        return;
     }
     if (!pCallback) {
         throw Error("a callback is required");
     }
+    if (sceneAb) {
+        sceneAb->Unload();
+    }
+    // A bundle missing from the cache is reported by its load and leaves none; the callback
+    // still runs, and loading the scene by its name then fails.
+    sceneAb =
+        StaysInside(entry->lowName) ? AssetBundle::FromFile(GetResPath(entry->lowName)) : nullptr;
     pCallback();
-    return true;
 }
 
 std::optional<Bytes> CMgrRes::LoadBytes(const std::string& pPath) {
