@@ -261,7 +261,7 @@ public:
     static void DoBattleText(Handle<Text> text, const std::string& content, float speed, int ease,
                              float delay, bool richText, int mode, const std::string& sChar);
     /// Types `content`, pausing at each "[wait]" until `btn` is clicked; at the end hides `btn`
-    /// and shows `nextObj`. An earlier one on the same text stops without its end.
+    /// and shows `nextObj`. An earlier one goes on to its own end; the button steers the latest.
     static void DoPTwoText(Handle<Text> text, const std::string& content, float speed, int ease,
                            float delay, Handle<Button> btn, Handle<SceneObject> nextObj);
     /// Stops the last DoPTwoText where it is, with its end steps.

@@ -14,17 +14,6 @@ namespace {
 
 constexpr std::string_view kWaitMarker = "[wait]";
 
-/// A paused typewriter of DoPTwoText, which a new one on the same text replaces.
-struct PagedTyping {
-    Tween typing;
-    Tween step;  // shows the typing a frame at a time, and pauses it at each segment's end
-};
-
-/// The paged typewriters that run, by their text. A service.
-struct PagedTypings {
-    Dictionary<Handle<Text>, PagedTyping> byText;
-};
-
 /// Seconds to type `characters` at `speed` a second; no speed at all types at once.
 float TypingSeconds(int characters, float speed) {
     return speed > 0 && std::isfinite(speed) ? static_cast<float>(characters) / speed : 0;
@@ -70,17 +59,6 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     Text& shown = *text;
     Button& button = *btn;
     nextObj->SetActive(false);
-    const Dictionary<Handle<Text>, PagedTyping>& running = Service<PagedTypings>().byText;
-    for (int i = running.Count() - 1; i >= 0; --i) {
-        if (const Handle<Text> gone = running.At(i).first; !gone) {
-            running.Remove(gone);
-        }
-    }
-    if (const PagedTyping* earlier = running.Find(text)) {
-        earlier->typing.OnKill(nullptr).Kill();
-        earlier->step.Kill();
-        running.Remove(text);
-    }
 
     // Where each segment ends, in typed characters.
     std::vector<int> ends;
@@ -111,16 +89,18 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             })
             .SetEase(static_cast<Ease>(ease))
             .SetDelay(delay);
+    // One that runs already on the text is not stopped: it types on to its own end. The button
+    // and the pauses always steer the latest one.
     PTextTween = typing;
 
     button.onClick->RemoveAllListeners();
-    button.onClick->AddListener([&button, typing, paging] {
+    button.onClick->AddListener([&button, paging] {
         button.interactable = false;
         paging->isWaiting = false;
-        typing.Play();
+        PTextTween.Play();
     });
 
-    const auto showPage = [&shown, btn, typing, paging, ends, clean] {
+    const auto showPage = [&shown, btn, paging, ends, clean] {
         if (paging->segment >= ends.size() || paging->isWaiting) {
             return;
         }
@@ -130,17 +110,16 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
         if (paging->typed > end) {
             ++paging->segment;
             paging->isWaiting = true;
-            typing.Pause();
+            PTextTween.Pause();
             if (btn) {
                 btn->interactable = true;
             }
         }
     };
     const Tween step = TweenNothing(shown, 0).SetLoops(kEndlessLoops).OnUpdate(showPage);
-    running.Set(text, {typing, step});
 
     typing.OnComplete([&shown, clean] { shown.text = clean; });
-    typing.OnKill([text, btn, nextObj, step] {
+    typing.OnKill([btn, nextObj, step] {
         if (btn) {
             btn->Owner().SetActive(false);
         }
@@ -148,7 +127,6 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             nextObj->SetActive(true);
         }
         step.Kill();
-        Service<PagedTypings>().byText.Remove(text);
     });
 }
 
