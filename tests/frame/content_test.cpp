@@ -165,6 +165,8 @@ TEST_F(Content, FileOperations) {
         Files.TextWrite(a, 'ab', true) Files.TextWrite(a, 'c', true)
         assert(Files.TextRead(a) == 'abc' and Files.TextRead(root) == '')
         assert(Files.GetFileHash(Engine.FileStream(a)) == 'qZk+NkcGgWq6PiVxeFDCbJzQ2J0=')
+        assert(Game.HashUtil.ToHexString(Files.osha1:ComputeHash('abc')) ==
+               'a9993e364706816aba3e25717850c26c9cd0d89d' and Files.osha1 == Files.osha1)
         assert(Files.PathGetFileName(a, false) == 'a')
         Files.TextWrite(a, ('x'):rep(2047), false) Files.TextWrite(root .. '/b', ('x'):rep(1000), false)
         assert(Files.GetFolderSize(root) == 1 and Files.GetFileSize(a) == 1)
