@@ -286,7 +286,7 @@ public:
                              const std::string& lowName, const std::string& highName);
 
     // Class-wide state of the tweens that a later call must find again; an application's end
-    // empties it.
+    // empties it. Scripts do not see it.
 
     /// In reset mode, the fill tweens of each image that still run.
     static inline Dictionary<Handle<SceneObject>, List<Tween>> Dic_ImgFillRateLerp;
@@ -299,7 +299,7 @@ private:
     static inline Handle<Camera> _mainCamera;
 };
 
-/// Colours from eight hexadecimal digits.
+/// Colours from eight hexadecimal digits, for compiled code; scripts have GetPColor.
 class ExtensionColor {
 public:
     /// RRGGBBAA, blanks around each pair allowed; `c` does not count. Anything else is an error.
