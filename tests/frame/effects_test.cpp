@@ -114,6 +114,16 @@ TEST_F(Effects, InitListsAnEffectOnceAndADeadCopyIsLoadedAgain) {
     EXPECT_EQ(manager.GetCount(), 1) << "a destroyed effect leaves the list";
 }
 
+TEST_F(Effects, AnEffectInitialisedAgainIsParkedOnceWhenItsLifeEnds) {
+    const Handle<FxComponent> fx = manager.ShowFx("Spark");
+    fx->Init(kSpark);
+    fx->Life = 0.1f;
+    RunSeconds(0.2);
+    fx->DisposeSelf();
+    EXPECT_EQ(manager.ShowFx("Spark"), fx);
+    EXPECT_NE(manager.ShowFx("Spark"), fx) << "one object is never handed to two shows";
+}
+
 TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
     EXPECT_FALSE(manager.ShowUIFx("Nothing", nullptr));
     const Handle<SceneObject> panel = SceneObject::Create("Panel", *ui->GetUIScaleRoot());
@@ -200,10 +210,12 @@ TEST_F(Effects, TwoLegFlightsLandAtTheTarget) {
     EXPECT_TRUE(CMgrPool::Instance().GetCache(CMgrPool::POOL_CACHE_FX,
                                               "ABOriginal/Fx/Prefab/Ball.prefab",
                                               nullptr) == nullptr);
+    const Handle<FxComponent> another = manager.ShowUIFx("Ball", nullptr);
     RunSeconds(3);
     for (const Handle<SceneObject>& ball : balls) {
         EXPECT_FALSE(ball);
     }
+    EXPECT_TRUE(another) << "a later show is not taken down by an earlier flight";
 }
 
 TEST_F(Effects, DetachedTrailsAndParticlesGoBackWhenTheyHaveFaded) {

@@ -27,7 +27,9 @@ std::optional<Bytes> FetchFromServer(const std::string& name) {
     return response.Succeeded() ? std::optional(std::move(response.body)) : std::nullopt;
 }
 
-/// A hash that is no SHA-1 digest belongs to some other content build and proves nothing.
+/// Whether fetched bytes are not what the manifest's entry names. A bundle from the server is
+/// refused then: a cut-off or stale answer would otherwise be used as the content. A hash that is
+/// no SHA-1 digest belongs to some other content build and proves nothing.
 bool Contradicts(const std::string& hash, std::string_view bytes) {
     const std::string digits = ToLower(hash);
     const bool isSha1 =
