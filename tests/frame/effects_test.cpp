@@ -137,11 +137,13 @@ TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
     canvas->sortingOrder = 7;
     const Handle<FxComponent> sorted = manager.ShowUIFx("Spark", panel, Vector3(5, 5, 0), canvas);
     EXPECT_EQ(sorted->Owner().GetComponent<UIDepth>()->SortingOrder, 8);
+    const Handle<TrailRenderer> drawn = sorted->Owner().AddComponent<TrailRenderer>();
+    RunFrames(1);
     sorted->Dispose(false);
     canvas->sortingOrder = 20;
     const Handle<FxComponent> reused = manager.ShowUIFx("Spark", panel, Vector3(0), canvas);
     EXPECT_EQ(reused, sorted);
-    EXPECT_EQ(reused->Owner().GetComponent<UIDepth>()->SortingOrder, 21);
+    EXPECT_EQ(drawn->sortingOrder, 21) << "a reused effect is drawn at the new order";
     EXPECT_THAT(LuaError("fx:ShowUIFx('Nothing', nil, Engine.Vector3(0, 0, 0))"),
                 HasSubstr("no UI effect"));
 }

@@ -4,7 +4,6 @@
 #include "frame/content/paths.h"
 #include "frame/host/lua_host.h"
 #include "platform/assets/template.h"
-#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
 #include "platform/reflect/json_mapping.h"
@@ -44,6 +43,8 @@ void CMgrRes::OnWake() {
 }
 
 std::string CMgrRes::GetResPath(std::string_view pName, bool /*isCri*/) const {
+    // Names come from the downloaded manifest and version list as well as from the scripts; one
+    // that climbs out of the cache would have the content read or overwrite the device's files.
     if (!StaysInside(pName)) {
         throw Error("\"{}\" lies outside the content cache", pName);
     }
@@ -65,6 +66,7 @@ void CMgrRes::GetDep() {
 }
 
 Ref<AssetBundle> CMgrRes::OpenBundle(const Vexo::VexoDepData& entry) {
+    // Such an entry is one that cannot be had, not an error of the load.
     if (!StaysInside(entry.lowName)) {
         return nullptr;
     }
