@@ -320,5 +320,18 @@ TEST_F(Parabola, AHitEndsTheDashesAndPlacesTheMarker) {
     EXPECT_EQ(Shown(), 40);
 }
 
+TEST_F(Parabola, APreviewNeedsItsLauncherAndItsMarker) {
+    const Handle<FxParabola> unaimed = SceneObject::Create("Unaimed")->AddComponent<FxParabola>();
+    const Handle<FxParabola> unmarked =
+        SceneObject::Create("Unmarked")->AddComponent<FxParabola>([&](FxParabola& preview) {
+            preview.player = launcher;
+        });
+    RunFrames(1);
+    EXPECT_GE(TakeUncaughtCount(), 2) << "at their start, and for the first at every step";
+    const std::string log = TakeLog(LogLevel::Error);
+    EXPECT_THAT(log, HasSubstr("SceneObject"));
+    EXPECT_TRUE(unaimed->LineRendererList.Count() == 0 && unmarked->LineRendererList.Count() == 0);
+}
+
 }  // namespace
 }  // namespace tactics
