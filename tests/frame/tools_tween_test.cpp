@@ -153,11 +153,15 @@ TEST_F(ToolTweens, TypewritersScrambleAndStopTheTypingBefore) {
     Lua(R"(Game.Tools.DoBattleText(storyText, "abcd", 4, 1, 0, false, 5, "#"))");
     RunSeconds(0.5);
     EXPECT_EQ(Story(), "ab##");
-    Lua(R"(Game.Tools.DoPText(storyText, "<color=red>", 0, 0, 0))");
-    RunFrames(2);
+    Lua(R"(Game.Tools.DoPText(storyText, "<color=red>", 11, 0, 0))");
+    RunSeconds(1.1);
     EXPECT_EQ(Story(), "<color=red>");
+    Lua(R"(Game.Tools.DoPText(storyText, "abc", 0, 0, 0))");
     RunSeconds(2);
-    EXPECT_EQ(Story(), "<color=red>");
+    EXPECT_EQ(Story(), "") << "at no speed it never gets anywhere";
+    Lua(R"(Game.Tools.DoPText(storyText, "abc", -1, 0, 0))");
+    RunFrames(2);
+    EXPECT_EQ(Story(), "abc") << "a time below 0 is none";
 }
 
 TEST_F(ToolTweens, EachHelperKeepsItsOwnEaseRule) {

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include "frame/tools/tools.h"
@@ -14,9 +13,10 @@ namespace {
 
 constexpr std::string_view kWaitMarker = "[wait]";
 
-/// Seconds to type `characters` at `speed` a second; no speed at all types at once.
+/// Seconds to type `characters` at `speed` a second. No speed at all never gets there; a tween
+/// takes a time that is no number, or below 0, as none.
 float TypingSeconds(int characters, float speed) {
-    return speed > 0 && std::isfinite(speed) ? static_cast<float>(characters) / speed : 0;
+    return static_cast<float>(characters) / speed;
 }
 
 /// Characters that typing takes time for: those outside tags.
