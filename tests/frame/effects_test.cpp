@@ -254,6 +254,24 @@ TEST_F(Effects, DetachedTrailsAndParticlesGoBackWhenTheyHaveFaded) {
     RunSeconds(1);
     EXPECT_EQ(trail->Owner().Parent(), away) << "a dead parent drops the record";
     EXPECT_TRUE(manager.trailDelayInfoList.IsEmpty());
+
+    // So does a dead trail or system, and the records after it still go back.
+    const Handle<SceneObject> keeper = SceneObject::Create("Keeper");
+    manager.addTrailDelay(trail);
+    trail->Owner().DestroyNow();
+    const Handle<TrailRenderer> later =
+        SceneObject::Create("Later", *keeper)->AddComponent<TrailRenderer>();
+    later->time = 0.1f;
+    manager.addTrailDelay(later);
+    later->Owner().SetParent(away);
+    const Handle<ParticleSystem> gone =
+        SceneObject::Create("Gone", *keeper)->AddComponent<ParticleSystem>();
+    manager.addParticleSystemDelay(gone);
+    gone->Owner().DestroyNow();
+    RunSeconds(0.3);
+    EXPECT_EQ(TakeUncaughtCount(), 0);
+    EXPECT_EQ(later->Owner().Parent(), keeper);
+    EXPECT_TRUE(manager.trailDelayInfoList.IsEmpty() && manager.psDelayInfoList.IsEmpty());
 }
 
 class Parabola : public GameTest {
