@@ -105,7 +105,9 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             return;
         }
         const int end = ends[paging->segment];
-        // While it waits the whole segment shows, though the typing has gone a little past it.
+        // While it waits the whole segment shows, and no more: the typing has gone a little past
+        // it, and shown as typed the first letters of the next segment would come before the
+        // click.
         shown.text = TypedPrefix(clean, std::min(paging->typed, end), true);
         if (paging->typed > end) {
             ++paging->segment;
