@@ -46,9 +46,8 @@ void FxParabola::TestHit() {
             hitInfo = hit;
             Bullseye->SetPosition(hit->point + kUp * 0.1f);
             Bullseye->SetActive(true);
-            // A flight that stands still hits at the start of its dash, not at no time at all.
-            const float span = glm::distance(from, to);
-            hitTime = k * step + (span > 0 ? step * (hit->distance / span) : 0);
+            // Only a line of some length can be hit.
+            hitTime = k * step + step * (hit->distance / glm::distance(from, to));
             return;
         }
     }
