@@ -84,8 +84,13 @@ TEST_F(Content, WhatCannotBeHadGivesNoneAndNoCallback) {
 
 TEST_F(Content, ASceneBundleComesOnlyFromTheCache) {
     Serve();
-    Lua("res:LoadSceneAssets('Scenes/Battle/Field.plavo', error)");
-    EXPECT_THAT(TakeLog(), HasSubstr("Field.plavo cannot be loaded"));
+    Lua("res:LoadSceneAssets('Scenes/Battle/Nowhere.plavo', error)");
+    Lua("called = 0 res:LoadSceneAssets('Scenes/Battle/Field.plavo', function() called = called + "
+        "1 "
+        "end)");
+    EXPECT_TRUE(Eval<bool>("called == 1 and res.sceneAb == nil"))
+        << "the server has it, not the cache";
+    EXPECT_THAT(TakeLog(), HasSubstr("cannot be read"));
     PackContent();
     Lua("res:LoadSceneAssets('Scenes/Battle/Field.plavo', function() Engine.LoadScene('Field') "
         "end)");
@@ -161,6 +166,8 @@ TEST_F(Content, FileOperations) {
         Files.TextWrite(a, 'ab', true) Files.TextWrite(a, 'c', true)
         assert(Files.TextRead(a) == 'abc' and Files.TextRead(root) == '')
         assert(Files.GetFileHash(Engine.FileStream(a)) == 'qZk+NkcGgWq6PiVxeFDCbJzQ2J0=')
+        assert(Game.HashUtil.ToHexString(Files.osha1:ComputeHash('abc')) ==
+               'a9993e364706816aba3e25717850c26c9cd0d89d' and Files.osha1 == Files.osha1)
         assert(Files.PathGetFileName(a, false) == 'a')
         Files.TextWrite(a, ('x'):rep(2047), false) Files.TextWrite(root .. '/b', ('x'):rep(1000), false)
         assert(Files.GetFolderSize(root) == 1 and Files.GetFileSize(a) == 1)

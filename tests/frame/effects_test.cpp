@@ -114,6 +114,16 @@ TEST_F(Effects, InitListsAnEffectOnceAndADeadCopyIsLoadedAgain) {
     EXPECT_EQ(manager.GetCount(), 1) << "a destroyed effect leaves the list";
 }
 
+TEST_F(Effects, AnEffectInitialisedAgainIsParkedOnceWhenItsLifeEnds) {
+    const Handle<FxComponent> fx = manager.ShowFx("Spark");
+    fx->Init(kSpark);
+    fx->Life = 0.1f;
+    RunSeconds(0.2);
+    fx->DisposeSelf();
+    EXPECT_EQ(manager.ShowFx("Spark"), fx);
+    EXPECT_NE(manager.ShowFx("Spark"), fx) << "one object is never handed to two shows";
+}
+
 TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
     EXPECT_FALSE(manager.ShowUIFx("Nothing", nullptr));
     const Handle<SceneObject> panel = SceneObject::Create("Panel", *ui->GetUIScaleRoot());
@@ -127,11 +137,13 @@ TEST_F(Effects, UIEffectsGoUnderTheirParentOrTheScaledRoot) {
     canvas->sortingOrder = 7;
     const Handle<FxComponent> sorted = manager.ShowUIFx("Spark", panel, Vector3(5, 5, 0), canvas);
     EXPECT_EQ(sorted->Owner().GetComponent<UIDepth>()->SortingOrder, 8);
+    const Handle<TrailRenderer> drawn = sorted->Owner().AddComponent<TrailRenderer>();
+    RunFrames(1);
     sorted->Dispose(false);
     canvas->sortingOrder = 20;
     const Handle<FxComponent> reused = manager.ShowUIFx("Spark", panel, Vector3(0), canvas);
     EXPECT_EQ(reused, sorted);
-    EXPECT_EQ(reused->Owner().GetComponent<UIDepth>()->SortingOrder, 21);
+    EXPECT_EQ(drawn->sortingOrder, 21) << "a reused effect is drawn at the new order";
     EXPECT_THAT(LuaError("fx:ShowUIFx('Nothing', nil, Engine.Vector3(0, 0, 0))"),
                 HasSubstr("no UI effect"));
 }
@@ -200,10 +212,12 @@ TEST_F(Effects, TwoLegFlightsLandAtTheTarget) {
     EXPECT_TRUE(CMgrPool::Instance().GetCache(CMgrPool::POOL_CACHE_FX,
                                               "ABOriginal/Fx/Prefab/Ball.prefab",
                                               nullptr) == nullptr);
+    const Handle<FxComponent> another = manager.ShowUIFx("Ball", nullptr);
     RunSeconds(3);
     for (const Handle<SceneObject>& ball : balls) {
         EXPECT_FALSE(ball);
     }
+    EXPECT_TRUE(another) << "a later show is not taken down by an earlier flight";
 }
 
 TEST_F(Effects, DetachedTrailsAndParticlesGoBackWhenTheyHaveFaded) {
@@ -240,6 +254,24 @@ TEST_F(Effects, DetachedTrailsAndParticlesGoBackWhenTheyHaveFaded) {
     RunSeconds(1);
     EXPECT_EQ(trail->Owner().Parent(), away) << "a dead parent drops the record";
     EXPECT_TRUE(manager.trailDelayInfoList.IsEmpty());
+
+    // So does a dead trail or system, and the records after it still go back.
+    const Handle<SceneObject> keeper = SceneObject::Create("Keeper");
+    manager.addTrailDelay(trail);
+    trail->Owner().DestroyNow();
+    const Handle<TrailRenderer> later =
+        SceneObject::Create("Later", *keeper)->AddComponent<TrailRenderer>();
+    later->time = 0.1f;
+    manager.addTrailDelay(later);
+    later->Owner().SetParent(away);
+    const Handle<ParticleSystem> gone =
+        SceneObject::Create("Gone", *keeper)->AddComponent<ParticleSystem>();
+    manager.addParticleSystemDelay(gone);
+    gone->Owner().DestroyNow();
+    RunSeconds(0.3);
+    EXPECT_EQ(TakeUncaughtCount(), 0);
+    EXPECT_EQ(later->Owner().Parent(), keeper);
+    EXPECT_TRUE(manager.trailDelayInfoList.IsEmpty() && manager.psDelayInfoList.IsEmpty());
 }
 
 class Parabola : public GameTest {
@@ -304,6 +336,19 @@ TEST_F(Parabola, AHitEndsTheDashesAndPlacesTheMarker) {
     wall->DestroyNow();
     RunFrames(1);
     EXPECT_EQ(Shown(), 40);
+}
+
+TEST_F(Parabola, APreviewNeedsItsLauncherAndItsMarker) {
+    const Handle<FxParabola> unaimed = SceneObject::Create("Unaimed")->AddComponent<FxParabola>();
+    const Handle<FxParabola> unmarked =
+        SceneObject::Create("Unmarked")->AddComponent<FxParabola>([&](FxParabola& preview) {
+            preview.player = launcher;
+        });
+    RunFrames(1);
+    EXPECT_GE(TakeUncaughtCount(), 2) << "at their start, and for the first at every step";
+    const std::string log = TakeLog(LogLevel::Error);
+    EXPECT_THAT(log, HasSubstr("SceneObject"));
+    EXPECT_TRUE(unaimed->LineRendererList.Count() == 0 && unmarked->LineRendererList.Count() == 0);
 }
 
 }  // namespace

@@ -29,6 +29,20 @@ TEST_F(Host, TheFirstSceneLeadsToTheStartModule) {
     EXPECT_EQ(LogFilter(), LogLevel::Warning);
 }
 
+TEST_F(Host, TheStartScriptCanLeaveMainAtOnce) {
+    AddContent("ABOriginal/Lua/Launcher.lua.txt",
+               "starts = (starts or 0) + 1 Engine.LoadScene('empty') "
+               "Game.CMgrTimer.Instance:AddDelay('go', 0.1, function() Engine.Quit(starts) end)");
+    PackContent();
+    AddToPackage("Scenes/empty.scene", R"({"objects": []})");
+    AddToPackage("Scenes/main.scene", R"({"objects": [{"components": [{"type": "CMgrLua"}]}]})");
+    CMgrLua::Instance().Owner().DestroyNow();
+    LoadScene("main");
+    RunSeconds(0.5);
+    EXPECT_EQ(Service<Device>().exitStatus, 1) << "one host, whose state lives on";
+    EXPECT_EQ(Eval<int>("starts"), 1);
+}
+
 TEST_F(Host, TheLogFilterFollowsTheKindOfBuild) {
     for (const bool debug : {true, false}) {
         Service<Device>().configuration = Json::Parse(debug ? R"({"debug": true})" : "{}");

@@ -76,7 +76,7 @@ TEST_F(Pictures, ADownloadedIconShowsOnlyWhenItIsAPictureForAnImageThatIsStillTh
     EXPECT_EQ(Eval<std::string>("tostring(image.sprite.rect)"),
               Eval<std::string>("tostring(Engine.Rect(0, 0, 4, 2))"));
     EXPECT_THAT(Eval<Vector2>("image.sprite.pivot"), IsNear(Vector2(0.5f)));
-    TakeLog();
+    EXPECT_EQ(TakeLog(), "") << "a failed icon is not reported";
 }
 
 TEST_F(Pictures, BuiltInAndBundledPicturesReachImagesTexturesAndMaterials) {

@@ -137,6 +137,8 @@ protected:
             model = portrait:AddComponent(Game.Live2dModel)
             model._motionController = portrait:AddComponent(Engine.MotionController)
             model.looatkGo = target
+            model.l2dCamera = Engine.SceneObject('Portrait Camera'):AddComponent(Engine.Camera)
+            model.ShowRt = Engine.SceneObject('Portrait View'):AddComponent(Engine.RawImage)
             model.AllAnimationClip = {arm:FindAnimation('wave'), arm:FindAnimation('swing')}
         )");
         RunFrames(1);
@@ -145,6 +147,17 @@ protected:
 
     Handle<Live2dModel> model;
 };
+
+TEST_F(Portraits, APortraitDrawsItsLayerIntoItsView) {
+    EXPECT_EQ(model->l2dCamera->targetTexture, model->ShowRt->texture);
+    EXPECT_EQ(model->l2dCamera->cullingMask, 1 << 9);
+    EXPECT_EQ(model->ShowRt->texture->Width(), 2048);
+    // Its camera, its view and its look target are all needed.
+    Lua("other = Engine.SceneObject('Bare'):AddComponent(Game.Live2dModel)");
+    RunFrames(1);
+    EXPECT_GE(TakeUncaughtCount(), 2) << "when it starts, and at each step";
+    TakeLog();
+}
 
 TEST_F(Portraits, MotionsPlayByIndexAndTheIdleMotionFollows) {
     const Ref<AnimationState> state = model->Owner().GetComponent<SkeletonAnimation>()->GetState();

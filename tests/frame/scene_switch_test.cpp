@@ -43,15 +43,32 @@ TEST_F(SceneSwitch, GoesThroughClearCountingOneAFrame) {
     EXPECT_EQ(Eval<std::string>("Game.Globe.nextSceneName"), "Target");
 }
 
-TEST_F(SceneSwitch, AMissingTargetCallsBackOnceWithFalse) {
-    Lua("Game.CMgrScene.Instance:LoadABScene('Nowhere', note)");
-    RunFrames(20);
-    EXPECT_EQ(Eval<std::string>("log"), "false in Clear;");
-    EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("Scenes/Battle/Nowhere.plavo"));
-    Lua("log = '' Game.CMgrScene.Instance:Load('Nowhere', note)");
-    RunFrames(20);
-    EXPECT_EQ(Eval<std::string>("log"), "false in Clear;");
-    TakeLog();
+TEST_F(SceneSwitch, ATargetThatCannotBeHadNeverCallsBack) {
+    AddContent("Scenes/Battle/Field.plavo", R"({"objects": [{"name": "Arrived"}]})");
+    PackContent();
+    Lua("local res = Game.CMgrRes.Instance res:GetDep() Game.Files.DeleteFile(res:GetResPath("
+        "res.depInfo:GetDataByFullName('Scenes/Battle/Field.plavo').lowName))");
+    const struct {
+        const char *name, *call, *logged;
+    } cases[] = {
+        {"not in the manifest", "LoadABScene('Nowhere', note)", ""},
+        {"its bundle not in the cache", "LoadABScene('Field', note)", "\"Field\" is neither"},
+        {"not in the package", "Load('Nowhere', note)", "neither in the package"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lua(fmt::format("Game.CMgrScene.Instance:{}", c.call));
+        RunFrames(20);
+        EXPECT_EQ(Eval<std::string>("log"), "");
+        EXPECT_EQ(ActiveScene(), "Clear");
+        EXPECT_EQ(FindComponentInScenes<AsyncLoadScene>()->curProgressValue, 0);
+        const std::string logged = TakeLog();
+        if (*c.logged) {
+            EXPECT_THAT(logged, HasSubstr(c.logged));
+        } else {
+            EXPECT_EQ(logged, "");
+        }
+    }
 }
 
 TEST_F(SceneSwitch, OutsideClearOrWithoutATargetNothingLoads) {

@@ -105,6 +105,11 @@ TEST_F(Timers, AFailingCallbackHoldsNobodyUp) {
     EXPECT_THAT(TakeLog(), HasSubstr("chunk:1: broken\nstack traceback:"));
 }
 
+TEST_F(Timers, AStepCalledFromACallbackDoesNotStepAgain) {
+    Lua("timers:AddRepeat('a', 0, 2, function() note'a'() timers:Update() end)");
+    EXPECT_EQ(Calls(3), "a.a..");
+}
+
 TEST_F(Timers, DelayComponentsSwitchOnAndOff) {
     const Handle<SceneObject> root = Spawn(R"({"children": [
         {"name": "plain", "components": [{"type": "Delay", "delayTime": 0.25}], "children": [{}]},

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/device/calendar.h"
 #include "platform/input/input.h"
+#include "platform/reflect/class_info.h"
 #include "support/game_test.h"
 
 namespace tactics {
@@ -234,6 +235,17 @@ TEST_F(ToolsTest, ReadsColoursAndWritesTimes) {
         EXPECT_FLOAT_EQ(Eval<float>("Game.Tools.GetTime_float()"),
                         static_cast<float>(hour) + static_cast<float>(t.minute) / 60.0f);
     }
+}
+
+TEST_F(ToolsTest, ScriptsSeeTheHelpersAndTwoFieldsOnly) {
+    const ClassInfo* tools = FindClass("Tools");
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(tools->fields.size() + tools->methods.size(), 77u);
+    EXPECT_TRUE(tools->FindField("IsPanorama") && tools->FindField("PreLayers"));
+    for (const char* inner : {"Dic_ImgFillRateLerp", "cameraTween", "plotBox", "PTextTween"}) {
+        EXPECT_FALSE(tools->FindField(inner)) << inner;
+    }
+    EXPECT_FALSE(FindClass("ExtensionColor")) << "for compiled code";
 }
 
 }  // namespace

@@ -127,17 +127,20 @@ TEST_F(ToolTweens, APagedTypewriterStopsWhereItIs) {
     EXPECT_TRUE(Eval<bool>("next.activeSelf"));
 }
 
-TEST_F(ToolTweens, ASecondPagedTypewriterReplacesTheFirstWithoutItsEnd) {
-    Lua(R"(Game.Tools.DoPTwoText(storyText, "first text", 10, 1, 0, button, next)
-           other = Engine.SceneObject("Other")
+TEST_F(ToolTweens, AnEarlierPagedTypewriterRunsOnToItsOwnEnd) {
+    Lua(R"(Game.Tools.DoPTwoText(storyText, "first text", 10, 1, 0, button, next))");
+    const Tween first = Tools::PTextTween;
+    Lua(R"(other = Engine.SceneObject("Other")
            Game.Tools.DoPTwoText(storyText, "XY", 10, 1, 0, button, other))");
-    RunFrames(1);
-    EXPECT_TRUE(Eval<bool>("button.sceneObject.activeSelf"));
-    EXPECT_FALSE(Eval<bool>("next.activeSelf"));
+    EXPECT_NE(Tools::PTextTween, first);
     RunSeconds(0.5);
-    EXPECT_EQ(Story(), "XY");
     EXPECT_TRUE(Eval<bool>("other.activeSelf"));
     EXPECT_FALSE(Eval<bool>("next.activeSelf"));
+    EXPECT_TRUE(first.IsPlaying());
+    RunSeconds(0.6);
+    EXPECT_EQ(Story(), "first text");
+    EXPECT_TRUE(Eval<bool>("next.activeSelf"));
+    EXPECT_FALSE(Eval<bool>("button.sceneObject.activeSelf"));
 }
 
 TEST_F(ToolTweens, TypewritersScrambleAndStopTheTypingBefore) {
@@ -150,11 +153,15 @@ TEST_F(ToolTweens, TypewritersScrambleAndStopTheTypingBefore) {
     Lua(R"(Game.Tools.DoBattleText(storyText, "abcd", 4, 1, 0, false, 5, "#"))");
     RunSeconds(0.5);
     EXPECT_EQ(Story(), "ab##");
-    Lua(R"(Game.Tools.DoPText(storyText, "<color=red>", 0, 0, 0))");
-    RunFrames(2);
+    Lua(R"(Game.Tools.DoPText(storyText, "<color=red>", 11, 0, 0))");
+    RunSeconds(1.1);
     EXPECT_EQ(Story(), "<color=red>");
+    Lua(R"(Game.Tools.DoPText(storyText, "abc", 0, 0, 0))");
     RunSeconds(2);
-    EXPECT_EQ(Story(), "<color=red>");
+    EXPECT_EQ(Story(), "") << "at no speed it never gets anywhere";
+    Lua(R"(Game.Tools.DoPText(storyText, "abc", -1, 0, 0))");
+    RunFrames(2);
+    EXPECT_EQ(Story(), "abc") << "a time below 0 is none";
 }
 
 TEST_F(ToolTweens, EachHelperKeepsItsOwnEaseRule) {

@@ -109,16 +109,25 @@ TEST_F(Ui, FormsKeepClearOfTheSafeAreaOnlyOnWideScreens) {
         EXPECT_THAT(rectangle->OffsetMin(), IsNear(c.offsetMin));
         EXPECT_THAT(rectangle->OffsetMax(), IsNear(c.offsetMax));
     }
+    // A form needs its rectangle, once the margins change.
+    manager->AreaX = 50;
+    SceneObject::Create("Form")->AddComponent<UIForm>();
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_THAT(TakeLog(), HasSubstr("RectTransform"));
 }
 
 TEST_F(Ui, BackgroundsCoverTheRootAndKeepTheirShape) {
     const struct {
-        int width;
+        int width, height;
         Vector2 size;
-    } cases[] = {{1560, {1560, 780}}, {1280, {1440, 720}}};
+    } cases[] = {{1560, 720, {1560, 780}},
+                 {1280, 720, {1440, 720}},
+                 // The root is 1280 x 732.34: covered from its own rounded size each frame, the
+                 // background would lose a pixel of width a frame.
+                 {1400, 801, {1465, 733}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        Service<Screen>().Resize(c.width, 720);
+        Service<Screen>().Resize(c.width, c.height);
         const Handle<SceneObject> form = SceneObject::Create("Form", *manager->GetFullRoot());
         const Handle<RectTransform> background =
             SceneObject::Create("Background", *form)->AddComponent<RectTransform>();

@@ -144,11 +144,27 @@ TEST_F(Sounds, DelayedPlaysWaitOnTheStage) {
         EXPECT_EQ(Status(3), status) << seconds;
     }
 
-    for (const char* cancel : {"audio:StopFight()", "audio:ClearFightAudio()"}) {
-        Lua("audio:StopAll() audio:PlayFight('low', 1, 100) audio:PlayFight('low', 1, 200)");
-        Lua(cancel);
-        RunSeconds(0.2);
-        EXPECT_EQ(LevelAfter(0), 0) << cancel;
+    // A stop or an immediate play cancels only the latest play that waits; an earlier one still
+    // plays, unless the lane itself is gone.
+    const struct {
+        const char* cancel;
+        bool isEarlierHeard;
+    } cases[] = {{"audio:StopFight()", true},
+                 {"audio:PlayFight('')", true},
+                 {"audio:ClearFightAudio()", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        Lua("Engine.Time.timeScale = 1 audio:StopAll() audio:PlayFight('low', 1, 100) "
+            "audio:PlayFight('high', 1, 200)");
+        Lua(c.cancel);
+        RunSeconds(0.15);
+        EXPECT_EQ(Status(4), c.isEarlierHeard ? 2 : -1);
+        RunSeconds(0.1);
+        const SoundFrames heard = Hear(0.1);
+        EXPECT_EQ(Peak(heard) > 0, c.isEarlierHeard);
+        if (c.isEarlierHeard) {
+            EXPECT_NEAR(Pitch(heard), 440, 3) << "the earlier cue, not the later";
+        }
     }
 }
 

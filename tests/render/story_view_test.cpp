@@ -99,7 +99,11 @@ TEST_F(StoryView, StoryBoxesShareOneTextureAndTheTextPanelKeepsItsMargins) {
         Vector4(inner.x, inner.y, inner.width, inner.height),
         IsNear(Vector4(canvas.x + 60, canvas.y + 40, canvas.width - 120, canvas.height - 80)));
     EXPECT_EQ(Eval<int>("panel.alignment"), 4);
-    EXPECT_THAT(LuaError("Game.Tools.SetPlotAnchor(drama, panel, 9)"), HasSubstr("alignment"));
+    for (const char* outside : {"9", "-1"}) {
+        EXPECT_THAT(LuaError(fmt::format("Game.Tools.SetPlotAnchor(drama, panel, {})", outside)),
+                    HasSubstr("alignment"));
+    }
+    EXPECT_EQ(Eval<int>("panel.alignment"), 4) << "left as it was";
     SaveScreenshot("story_text_panel");
 }
 

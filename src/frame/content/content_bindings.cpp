@@ -73,6 +73,7 @@ void DescribePaths(Registry& registry) {
 
 void DescribeFiles(Registry& registry) {
     registry.Class<Files>("Files")
+        .StaticProperty("osha1", [] { return Files::osha1; })
         .StaticMethod("GetOrCreateFolder", &Files::GetOrCreateFolder)
         .StaticMethod("Combine", &JoinPath)
         .StaticMethod("DeleteFolder", &Files::DeleteFolder)

@@ -66,7 +66,7 @@ void Files::TextWrite(const std::string& pFilePath, std::string_view pInfo, bool
 }
 
 std::string Files::GetFileHash(FileStream& pFileStream) {
-    return ToBase64(Sha1(pFileStream));
+    return ToBase64(osha1->ComputeHash(pFileStream));
 }
 
 std::string Files::PathGetFileName(std::string_view pOld, bool WithEx) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/digest.h"
 #include "platform/core/file.h"
 
 namespace tactics {
@@ -12,6 +13,9 @@ namespace tactics {
 /// File operations for the scripts. Sizes are in whole KiB, rounded down file by file.
 class Files {
 public:
+    /// The one hasher of the file operations, shared with the scripts.
+    static inline const Ref<Sha1Hasher> osha1 = New<Sha1Hasher>();
+
     static std::string GetOrCreateFolder(std::string pFolderName);
     /// Failures are ignored.
     static void DeleteFolder(const std::string& pFolderName);

@@ -1,6 +1,5 @@
 #include "frame/content/resources.h"
 #include "platform/assets/package.h"
-#include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/material.h"
@@ -61,11 +60,11 @@ Routine CMgrRes::DownLoadIcon(Handle<Image> pImage, std::string url, ImageCallba
     if (!response.Succeeded()) {
         co_return;
     }
+    // A body that is no picture is a request that did not succeed.
     Ref<Texture> texture;
     try {
         texture = Texture::Decode(response.body);
-    } catch (const Error& error) {
-        LogWarning("the icon {} is no picture: {}", url, error.what());
+    } catch (const Error&) {
         co_return;
     }
     ShowOn(pImage, ScreenSprite(std::move(texture)), pCallBack);

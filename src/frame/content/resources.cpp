@@ -4,7 +4,6 @@
 #include "frame/content/paths.h"
 #include "frame/host/lua_host.h"
 #include "platform/assets/template.h"
-#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
 #include "platform/reflect/json_mapping.h"
@@ -27,7 +26,9 @@ std::optional<Bytes> FetchFromServer(const std::string& name) {
     return response.Succeeded() ? std::optional(std::move(response.body)) : std::nullopt;
 }
 
-/// A hash that is no SHA-1 digest belongs to some other content build and proves nothing.
+/// Whether fetched bytes are not what the manifest's entry names. A bundle from the server is
+/// refused then: a cut-off or stale answer would otherwise be used as the content. A hash that is
+/// no SHA-1 digest belongs to some other content build and proves nothing.
 bool Contradicts(const std::string& hash, std::string_view bytes) {
     const std::string digits = ToLower(hash);
     const bool isSha1 =
@@ -42,6 +43,8 @@ void CMgrRes::OnWake() {
 }
 
 std::string CMgrRes::GetResPath(std::string_view pName, bool /*isCri*/) const {
+    // Names come from the downloaded manifest and version list as well as from the scripts; one
+    // that climbs out of the cache would have the content read or overwrite the device's files.
     if (!StaysInside(pName)) {
         throw Error("\"{}\" lies outside the content cache", pName);
     }
@@ -63,6 +66,7 @@ void CMgrRes::GetDep() {
 }
 
 Ref<AssetBundle> CMgrRes::OpenBundle(const Vexo::VexoDepData& entry) {
+    // Such an entry is one that cannot be had, not an error of the load.
     if (!StaysInside(entry.lowName)) {
         return nullptr;
     }
@@ -147,25 +151,22 @@ Ref<TextAsset> CMgrRes::LoadLuaText(const std::string& pName) {
     return Load<TextAsset>("ABOriginal/" + pName + ".txt");
 }
 
-bool CMgrRes::LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback) {
+void CMgrRes::LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback) {
     const Ref<Vexo::VexoDepData> entry = PrepareEntry(pName, ClassOf<Asset>());
     if (!entry) {
-        return false;
-    }
-    if (sceneAb) {
-        sceneAb->Unload();
-    }
-    sceneAb =
-        StaysInside(entry->lowName) ? AssetBundle::FromFile(GetResPath(entry->lowName)) : nullptr;
-    if (!sceneAb) {
-        LogError("the scene {} cannot be loaded from the content cache", pName);
-        return false;
+        return;
     }
     if (!pCallback) {
         throw Error("a callback is required");
     }
+    if (sceneAb) {
+        sceneAb->Unload();
+    }
+    // A bundle missing from the cache is reported by its load and leaves none; the callback
+    // still runs, and loading the scene by its name then fails.
+    sceneAb =
+        StaysInside(entry->lowName) ? AssetBundle::FromFile(GetResPath(entry->lowName)) : nullptr;
     pCallback();
-    return true;
 }
 
 std::optional<Bytes> CMgrRes::LoadBytes(const std::string& pPath) {

@@ -97,8 +97,9 @@ public:
     Ref<Material> SetShader(const Ref<Material>& material, std::string_view shaderName);
 
     /// Makes a bundled scene loadable by its name, then calls back. The scene's own bundle comes
-    /// only from the cache. Returns whether it called back.
-    bool LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback);
+    /// only from the cache; when it is not there, `sceneAb` becomes none and the callback still
+    /// runs. Without a manifest or an entry nothing is called.
+    void LoadSceneAssets(const std::string& pName, const std::function<void()>& pCallback);
 
     std::optional<Bytes> LoadBytes(const std::string& pPath);
     /// The file of that name in the content cache. A name that leads out of the cache is an error.

@@ -34,6 +34,8 @@ void FxComponent::Init(const std::string& pName) {
         AttachToForm();
     }
     _Speed = 1;
+    // Listed once: listed twice, an effect would be retired twice when its life ends, and so
+    // parked twice in the pool, which would hand the one object to two shows.
     CMgrFx& manager = CMgrFx::Instance();
     if (!manager._ListFx.Contains(this)) {
         manager.AddFx(this);
@@ -70,10 +72,15 @@ void FxComponent::Dispose(bool force) {
 }
 
 void FxComponent::DisposeSelf() {
+    // Retired once until the next Init, for the same reason: the manager and the scripts may both
+    // retire an effect whose life has ended.
     if (isRetired_) {
         return;
     }
     isRetired_ = true;
+    // A ball whose life ends in flight is only hidden: parked in the pool it would be handed to
+    // another show while its flight still moves it, and destroyed under that show by the flight's
+    // clean-up.
     if (isHeldByFlight_) {
         Owner().SetActive(false);
     } else if (NeedCache) {

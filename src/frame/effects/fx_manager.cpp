@@ -61,7 +61,8 @@ void CMgrFx::Clear() {
 
 Handle<SceneObject> CMgrFx::loadPrefab(const std::string& name) {
     const std::string fullPath = FullPath(name);
-    // A copy that went with its scene counts as absent, and is made again.
+    // A copy that went with its scene counts as absent, and is made again: kept, it would make
+    // every later show of that effect fail as if the content had no such template.
     if (const Handle<SceneObject>* cached = prefabCacheDict.Find(fullPath); cached && *cached) {
         return *cached;
     }
@@ -175,7 +176,8 @@ Handle<FxComponent> CMgrFx::ShowUIFx(const std::string& pName, Handle<SceneObjec
     const Handle<FxComponent> fx = ShowUIFx(pName, pParent, p_position);
     const Handle<UIDepth> depth = Tools::GetOrCreateCompment<UIDepth>(fx->Owner());
     depth->SortingOrder = beforeCanvas->sortingOrder + 1;
-    // A reused effect has run its depth once already, so it gets the new order now.
+    // A reused effect has run its depth once already, when it first started; left to that, it
+    // would be drawn at its old order, under the canvas it is meant to cover.
     depth->SetDepth();
     return fx;
 }

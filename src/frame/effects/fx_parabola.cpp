@@ -7,16 +7,13 @@
 namespace tactics {
 
 void FxParabola::OnStart() {
-    if (player) {
-        player->LookAt(endpos);
-        Vector3 angles = player->EulerAngles();
-        angles.x = -65;
-        player->SetEulerAngles(angles);
-    }
-    if (Bullseye) {
-        Bullseye->SetActive(false);
-    }
-    const Handle<SceneObject> arc = player ? player->Find("Arc") : nullptr;
+    SceneObject& launcher = *player;
+    launcher.LookAt(endpos);
+    Vector3 angles = launcher.EulerAngles();
+    angles.x = -65;
+    launcher.SetEulerAngles(angles);
+    Bullseye->SetActive(false);
+    const Handle<SceneObject> arc = launcher.Find("Arc");
     LineRendererList = List<Handle<LineRenderer>>();
     for (int k = 0; k < segmentCount; ++k) {
         const std::string name = fmt::format("Arc_{}", k);
@@ -35,8 +32,7 @@ void FxParabola::OnStart() {
 
 Vector3 FxParabola::PositionAt(float t) const {
     const Vector3 gravity = IsUseGravity ? kGravity : Vector3(0);
-    const Vector3 origin = player ? player->Position() : Owner().Position();
-    return origin + arcSpeed * t + (t * 0.5f * t) * gravity;
+    return player->Position() + arcSpeed * t + (t * 0.5f * t) * gravity;
 }
 
 void FxParabola::TestHit() {
@@ -48,12 +44,10 @@ void FxParabola::TestHit() {
         const Vector3 to = PositionAt((k + 1) * step);
         if (const std::optional<RaycastHit> hit = Linecast(from, to, HitLayer)) {
             hitInfo = hit;
-            if (Bullseye) {
-                Bullseye->SetPosition(hit->point + kUp * 0.1f);
-                Bullseye->SetActive(true);
-            }
-            const float span = glm::distance(from, to);
-            hitTime = k * step + (span > 0 ? step * (hit->distance / span) : 0);
+            Bullseye->SetPosition(hit->point + kUp * 0.1f);
+            Bullseye->SetActive(true);
+            // Only a line of some length can be hit.
+            hitTime = k * step + step * (hit->distance / glm::distance(from, to));
             return;
         }
     }

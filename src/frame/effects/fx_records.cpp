@@ -25,6 +25,9 @@ void PutBack(SceneObject& object, const Info& info) {
     object.SetLocalEulerAngles(info.localEulerAngles);
 }
 
+// A record whose trail, system or parent has gone is dropped: kept, it could never be put back,
+// and would fail again at every step.
+
 /// A parent that there was and is no more; the top of the scene never goes.
 template <class Info>
 bool LostItsParent(const Info& info) {

@@ -26,6 +26,8 @@ void EventRouter::OnDisable() {
 }
 
 void EventRouter::AnimationKeyframeToLuaEvent(std::string_view pString) {
+    // The text goes in as a string literal: put between bare quotes, a quote inside it would end
+    // the string and run the rest of it as code.
     RunChunk(fmt::format("Event.Go(EID.OnAnimationEvent , {})", LuaLiteral(pString)));
 }
 

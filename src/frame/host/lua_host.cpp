@@ -8,7 +8,9 @@ namespace tactics {
 
 void CMgrLua::OnWake() {
     Service<Device>().sleepTimeout = Device::kNeverSleep;
-    // The start script may load a scene before anything has asked for Instance.
+    // The start script may load a scene before anything has asked for Instance, and the host
+    // must not go with "main": its state would close under the running scripts, and the next
+    // Instance would make a host that runs the start script again.
     Owner().KeepAcrossScenes();
     Init();
 }

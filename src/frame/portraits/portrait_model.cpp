@@ -16,13 +16,11 @@ constexpr int kPortraitLayerMask = 1 << 9;
 
 void Live2dModel::Init() {
     const Ref<RenderTexture> texture = New<RenderTexture>(kTextureSize, kTextureSize);
-    if (l2dCamera) {
-        l2dCamera->targetTexture = texture;
-        l2dCamera->cullingMask = kPortraitLayerMask;
-    }
-    if (ShowRt) {
-        ShowRt->texture = texture;
-    }
+    Camera& camera = *l2dCamera;
+    RawImage& shown = *ShowRt;
+    camera.targetTexture = texture;
+    camera.cullingMask = kPortraitLayerMask;
+    shown.texture = texture;
     PlayMotion(Clip(0), true);
 }
 
@@ -70,12 +68,11 @@ void Live2dModel::OnStep() {
             PlayMotion(Clip(0), true);
         }
     }
-    if (looatkGo) {
-        const Vector3 at = looatkGo->LocalPosition();
-        looatkGo->SetLocalPosition({SmoothDamp(at.x, 0, velocity.x, speed, step),
-                                    SmoothDamp(at.y, 0, velocity.y, speed, step),
-                                    SmoothDamp(at.z, 0, velocity.z, speed, step)});
-    }
+    SceneObject& target = *looatkGo;
+    const Vector3 at = target.LocalPosition();
+    target.SetLocalPosition({SmoothDamp(at.x, 0, velocity.x, speed, step),
+                             SmoothDamp(at.y, 0, velocity.y, speed, step),
+                             SmoothDamp(at.z, 0, velocity.z, speed, step)});
     if (ContLook) {
         ContLook_time -= step;
         if (ContLook_time < 0) {
@@ -87,14 +84,12 @@ void Live2dModel::OnStep() {
 }
 
 void Live2dModel::FollowPointer() {
-    if (!looatkGo) {
-        return;
-    }
+    SceneObject& target = *looatkGo;
     const auto width = static_cast<float>(Service<Screen>().Width());
     const auto height = static_cast<float>(Service<Screen>().Height());
     const float x = UIEvent::GetInput_X(), y = UIEvent::GetInput_Y();
-    looatkGo->SetLocalPosition({camerto.x + (x - width / 2 + 27) * scal / width,
-                                (y - height / 2 - 80) * scal / height + camerto.y, 0});
+    target.SetLocalPosition({camerto.x + (x - width / 2 + 27) * scal / width,
+                             (y - height / 2 - 80) * scal / height + camerto.y, 0});
 }
 
 }  // namespace tactics

@@ -1,7 +1,6 @@
 #include "frame/scenes/scene_switch.h"
 
 #include "frame/content/resources.h"
-#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
@@ -58,31 +57,20 @@ void AsyncLoadScene::OnStart() {
         StartRoutine(IeLoading());
         return;
     }
-    const std::string bundled = fmt::format("Scenes/Battle/{}.plavo", Globe::nextSceneName);
-    const bool found =
-        CMgrRes::Instance().LoadSceneAssets(bundled, [self = Handle<AsyncLoadScene>(this)] {
-            if (self) {
-                self->StartRoutine(self->IeLoading());
-            }
-        });
-    if (!found) {
-        Fail(fmt::format("the scene {} is not in the content", bundled));
-    }
-}
-
-void AsyncLoadScene::Fail(const std::string& why) {
-    LogError("{}", why);
-    if (const Globe::Callback callback = Globe::callback) {
-        callback(false);
-    }
+    // Without a manifest or an entry for the scene nothing calls back, and the screen stays at 0.
+    CMgrRes::Instance().LoadSceneAssets(fmt::format("Scenes/Battle/{}.plavo", Globe::nextSceneName),
+                                        [self = Handle<AsyncLoadScene>(this)] {
+                                            if (self) {
+                                                self->StartRoutine(self->IeLoading());
+                                            }
+                                        });
 }
 
 Routine AsyncLoadScene::IeLoading() {
     co_await Seconds(0.1f);
     operation = LoadSceneAsync(Globe::nextSceneName);
     if (!operation) {
-        Fail(fmt::format("the scene {} cannot be loaded", Globe::nextSceneName));
-        co_return;
+        co_return;  // the load has said why; the screen stays where it is
     }
     operation->allowActivation = false;
     for (;;) {

@@ -17,7 +17,8 @@ struct Globe {
     using Callback = std::function<void(bool)>;
 
     static inline std::string nextSceneName;
-    /// Called with true as the new scene is let in, with false when it cannot be had.
+    /// Called with true as the new scene is let in. A target that cannot be had never calls it:
+    /// the loading screen stays where it is.
     static inline Callback callback;
     /// Whether the target comes from a scene bundle.
     static inline bool isABScene = false;
@@ -56,7 +57,6 @@ public:
 private:
     Routine IeLoading();
     Routine IeProgress();
-    void Fail(const std::string& why);
 };
 
 /// A loading screen that counts to 100 on its own, one a frame, and then lets its load in.

@@ -31,10 +31,10 @@ void AudioInfo::Play(const Request& request) {
         return;
     }
     const auto& findHost = Service<DelayedSoundHost>().find;
+    // A play that waits already is not cancelled: both play, and only the later one can still be
+    // cancelled.
     if (const Handle<Component> host = findHost ? findHost() : nullptr) {
-        std::erase_if(delayedPlays_, [](const Routine& play) { return !play.IsRunning(); });
         iep = host->StartRoutine(IePlay(request));
-        delayedPlays_.push_back(iep);
     }
 }
 
@@ -63,15 +63,8 @@ bool AudioInfo::ApplySettings(const Request& request) {
 
 void AudioInfo::Stop(bool cFade) {
     if (_criAs && (cFade || !_criAs->IsFading())) {
-        CancelDelayedPlays();
+        std::exchange(iep, nullptr).Stop();
         _criAs->Stop();
-    }
-}
-
-void AudioInfo::CancelDelayedPlays() {
-    iep = nullptr;
-    for (const Routine& play : std::exchange(delayedPlays_, {})) {
-        play.Stop();
     }
 }
 
@@ -95,7 +88,7 @@ void AudioInfo::SetSpeed(float speed) const {
 
 void AudioInfo::Release() {
     _vpTimeStretch = nullptr;
-    CancelDelayedPlays();
+    std::exchange(iep, nullptr).Stop();
     if (_criAs) {
         _criAs->Owner().Destroy();
     }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/audio/cue_source.h"
 #include "platform/audio/voice_pool.h"
@@ -37,7 +36,7 @@ public:
     static constexpr uint32_t _poolId = 10000;
     float _volume = 1;
     std::string _name = "null";
-    Routine iep;  // the latest delayed play
+    Routine iep;  // the latest delayed play, the only one that a stop or a new play cancels
 
     AudioInfo(AudioType type, const std::string& aid, SceneObject& parent);
 
@@ -48,20 +47,19 @@ public:
     bool IsBusy() const;
 
     void Play(const Request& request);
-    /// Without `cFade`, a lane that is in the middle of a fade is left alone.
+    /// Cancels the latest delayed play; without `cFade`, a lane that is in the middle of a fade
+    /// is left alone.
     void Stop(bool cFade);
     void TogglePause() const;
     void ApplyVolume() const;
     void SetSpeed(float speed) const;
-    /// Gives up its voices, its delayed plays and its object.
+    /// Gives up its voices, its latest delayed play and its object, without which no earlier one
+    /// can sound.
     void Release();
 
 private:
     bool ApplySettings(const Request& request);
     Routine IePlay(Request request);
-    void CancelDelayedPlays();
-
-    std::vector<Routine> delayedPlays_;  // all that may be waiting, `iep` among them
 };
 
 }  // namespace tactics

@@ -58,6 +58,7 @@ void CMgrAudio::Init() {
     for (const AudioType type : kCategories) {
         CategoryOf(type).lanes = LaneTable();
     }
+    // A file of the content cache, which keeps every file under its name in lower case.
     const std::string configuration = CMgrRes::Instance().GetResPath("ABOriginal/tavrel.acf");
     Owner().AddComponent<SoundSetup>(
         [&](SoundSetup& setup) { setup.configurationFile = configuration; });

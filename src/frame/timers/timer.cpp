@@ -47,6 +47,9 @@ void TimerInfo::Update() {
         return;
     }
     _LastUpdateTime = GetWorldTime();
+    // A callback's error is logged here and the timer goes on as if it had returned. Were the
+    // error to end the step of the set, the failing timer, never marked complete, would fire
+    // again at every step and the timers after it would never run.
     if (_OnUpdate) {
         Guarded([this] { _OnUpdate(GetTimeElapsed()); });
     }

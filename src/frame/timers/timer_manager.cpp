@@ -32,6 +32,9 @@ void StepTimers(TimerSlots& running, TimerSlots& pending, std::vector<std::strin
 }  // namespace
 
 void CMgrTimer::Update() {
+    // Scripts can call this from a timer's own callback. Stepped again there, a timer that is not
+    // yet marked complete would complete again, inside itself, without end; so a step that runs
+    // already is not begun twice.
     if (std::exchange(isStepping_, true)) {
         return;
     }

@@ -261,7 +261,7 @@ public:
     static void DoBattleText(Handle<Text> text, const std::string& content, float speed, int ease,
                              float delay, bool richText, int mode, const std::string& sChar);
     /// Types `content`, pausing at each "[wait]" until `btn` is clicked; at the end hides `btn`
-    /// and shows `nextObj`. An earlier one on the same text stops without its end.
+    /// and shows `nextObj`. An earlier one goes on to its own end; the button steers the latest.
     static void DoPTwoText(Handle<Text> text, const std::string& content, float speed, int ease,
                            float delay, Handle<Button> btn, Handle<SceneObject> nextObj);
     /// Stops the last DoPTwoText where it is, with its end steps.
@@ -286,7 +286,7 @@ public:
                              const std::string& lowName, const std::string& highName);
 
     // Class-wide state of the tweens that a later call must find again; an application's end
-    // empties it.
+    // empties it. Scripts do not see it.
 
     /// In reset mode, the fill tweens of each image that still run.
     static inline Dictionary<Handle<SceneObject>, List<Tween>> Dic_ImgFillRateLerp;
@@ -299,7 +299,7 @@ private:
     static inline Handle<Camera> _mainCamera;
 };
 
-/// Colours from eight hexadecimal digits.
+/// Colours from eight hexadecimal digits, for compiled code; scripts have GetPColor.
 class ExtensionColor {
 public:
     /// RRGGBBAA, blanks around each pair allowed; `c` does not count. Anything else is an error.

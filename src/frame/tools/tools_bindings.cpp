@@ -8,10 +8,6 @@ void DescribeTools(Registry& registry) {
         .Constructor<>()
         .StaticField("IsPanorama", &Tools::IsPanorama)
         .StaticField("PreLayers", &Tools::PreLayers)
-        .StaticField("Dic_ImgFillRateLerp", &Tools::Dic_ImgFillRateLerp)
-        .StaticField("cameraTween", &Tools::cameraTween)
-        .StaticField("plotBox", &Tools::plotBox)
-        .StaticField("PTextTween", &Tools::PTextTween)
         .StaticMethod("IDtype", &Tools::IDtype)
         .StaticMethod("IdTime", &Tools::IdTime)
         .StaticMethod("CreateGameObject", &Tools::CreateGameObject)
@@ -87,8 +83,6 @@ void DescribeTools(Registry& registry) {
         .StaticMethod("SetPlotBoxRT", &Tools::SetPlotBoxRT)
         .StaticMethod("SetPlotAnchor", &Tools::SetPlotAnchor)
         .StaticMethod("SetPAnalysis", &Tools::SetPAnalysis);
-    registry.Class<ExtensionColor>("ExtensionColor")
-        .StaticMethod("SetColorHexToRGBA", &ExtensionColor::SetColorHexToRGBA);
 }
 
 }  // namespace tactics

@@ -47,6 +47,8 @@ void Tools::SetPlotBoxRT(Handle<SceneObject> obj, Handle<RawImage> view, int /*l
 }
 
 void Tools::SetPlotAnchor(Handle<SceneObject> dramaObj, Handle<Text> text_Content, int textAnchor) {
+    // A number outside 0 to 8 names no alignment. Stored, the text would report it and be laid
+    // out at a place that nobody asked for, so it is refused before anything moves.
     if (textAnchor < 0 || textAnchor > static_cast<int>(Alignment::BottomRight)) {
         throw Error("{} is no text alignment; they run from 0 to 8", textAnchor);
     }

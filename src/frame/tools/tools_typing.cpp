@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include "frame/tools/tools.h"
@@ -14,20 +13,10 @@ namespace {
 
 constexpr std::string_view kWaitMarker = "[wait]";
 
-/// A paused typewriter of DoPTwoText, which a new one on the same text replaces.
-struct PagedTyping {
-    Tween typing;
-    Tween step;  // shows the typing a frame at a time, and pauses it at each segment's end
-};
-
-/// The paged typewriters that run, by their text. A service.
-struct PagedTypings {
-    Dictionary<Handle<Text>, PagedTyping> byText;
-};
-
-/// Seconds to type `characters` at `speed` a second; no speed at all types at once.
+/// Seconds to type `characters` at `speed` a second. No speed at all never gets there; a tween
+/// takes a time that is no number, or below 0, as none.
 float TypingSeconds(int characters, float speed) {
-    return speed > 0 && std::isfinite(speed) ? static_cast<float>(characters) / speed : 0;
+    return static_cast<float>(characters) / speed;
 }
 
 /// Characters that typing takes time for: those outside tags.
@@ -70,17 +59,6 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
     Text& shown = *text;
     Button& button = *btn;
     nextObj->SetActive(false);
-    const Dictionary<Handle<Text>, PagedTyping>& running = Service<PagedTypings>().byText;
-    for (int i = running.Count() - 1; i >= 0; --i) {
-        if (const Handle<Text> gone = running.At(i).first; !gone) {
-            running.Remove(gone);
-        }
-    }
-    if (const PagedTyping* earlier = running.Find(text)) {
-        earlier->typing.OnKill(nullptr).Kill();
-        earlier->step.Kill();
-        running.Remove(text);
-    }
 
     // Where each segment ends, in typed characters.
     std::vector<int> ends;
@@ -111,36 +89,39 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             })
             .SetEase(static_cast<Ease>(ease))
             .SetDelay(delay);
+    // One that runs already on the text is not stopped: it types on to its own end. The button
+    // and the pauses always steer the latest one.
     PTextTween = typing;
 
     button.onClick->RemoveAllListeners();
-    button.onClick->AddListener([&button, typing, paging] {
+    button.onClick->AddListener([&button, paging] {
         button.interactable = false;
         paging->isWaiting = false;
-        typing.Play();
+        PTextTween.Play();
     });
 
-    const auto showPage = [&shown, btn, typing, paging, ends, clean] {
+    const auto showPage = [&shown, btn, paging, ends, clean] {
         if (paging->segment >= ends.size() || paging->isWaiting) {
             return;
         }
         const int end = ends[paging->segment];
-        // While it waits the whole segment shows, though the typing has gone a little past it.
+        // While it waits the whole segment shows, and no more: the typing has gone a little past
+        // it, and shown as typed the first letters of the next segment would come before the
+        // click.
         shown.text = TypedPrefix(clean, std::min(paging->typed, end), true);
         if (paging->typed > end) {
             ++paging->segment;
             paging->isWaiting = true;
-            typing.Pause();
+            PTextTween.Pause();
             if (btn) {
                 btn->interactable = true;
             }
         }
     };
     const Tween step = TweenNothing(shown, 0).SetLoops(kEndlessLoops).OnUpdate(showPage);
-    running.Set(text, {typing, step});
 
     typing.OnComplete([&shown, clean] { shown.text = clean; });
-    typing.OnKill([text, btn, nextObj, step] {
+    typing.OnKill([btn, nextObj, step] {
         if (btn) {
             btn->Owner().SetActive(false);
         }
@@ -148,7 +129,6 @@ void Tools::DoPTwoText(Handle<Text> text, const std::string& content, float spee
             nextObj->SetActive(true);
         }
         step.Kill();
-        Service<PagedTypings>().byText.Remove(text);
     });
 }
 

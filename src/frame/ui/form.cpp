@@ -160,12 +160,9 @@ void UIForm::UIRectLayout() {
     }
     diffx = manager.AreaX;
     diffy = manager.AreaY;
-    const Handle<RectTransform> rectangle = Owner().GetComponent<RectTransform>();
-    if (!rectangle) {
-        return;
-    }
-    Vector2 low = rectangle->OffsetMin();
-    Vector2 high = rectangle->OffsetMax();
+    RectTransform& rectangle = *Owner().GetComponent<RectTransform>();
+    Vector2 low = rectangle.OffsetMin();
+    Vector2 high = rectangle.OffsetMax();
     if (diffx > 0) {
         low.x = diffx;
         high.x = -diffx;
@@ -175,7 +172,7 @@ void UIForm::UIRectLayout() {
     } else {
         low = high = Vector2(0);
     }
-    rectangle->SetOffsets(low, high);
+    rectangle.SetOffsets(low, high);
 }
 
 void UIForm::Scaler() {
@@ -203,6 +200,7 @@ void UIForm::Scaler() {
         }
         const float w = known->second.authored.x;
         const float h = known->second.authored.y;
+        // A side of 0 has no shape to keep: its cover would be of infinite size.
         if (!(w > 0 && h > 0 && root.x > 0 && root.y > 0)) {
             continue;
         }

@@ -121,7 +121,9 @@ private:
 
     Dictionary<std::string, Ref<UICacheCC>> _CacheDic = nullptr;
     // Each background's size as it was before the cover first changed it, and as it set it; a
-    // size changed by others since is taken afresh.
+    // size changed by others since is taken afresh. Covered from its own rounded-up size each
+    // frame, a background in a root of fractional height would shrink by a pixel a frame and
+    // lose its shape.
     struct Cover {
         Vector2 authored;
         Vector2 given;

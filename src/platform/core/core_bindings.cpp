@@ -1,5 +1,6 @@
 #include "platform/bindings.h"
 #include "platform/core/curve.h"
+#include "platform/core/digest.h"
 #include "platform/core/file.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -109,6 +110,10 @@ void DescribeCore(Registry& registry) {
         .Property("Position", &FileStream::Position, &FileStream::SetPosition)
         .Method("Read", &FileStream::Read)
         .Method("Close", &FileStream::Close);
+    registry.Record<Sha1Hasher>("SHA1")
+        .Constructor<>()
+        .Method("ComputeHash", Overload<std::string_view>(&Sha1Hasher::ComputeHash))
+        .Method("ComputeHash", Overload<FileStream&>(&Sha1Hasher::ComputeHash));
     registry.Statics("")
         .StaticMethod("Log", [](std::string_view text) { Log(LogLevel::Information, text); })
         .StaticMethod("LogWarning", [](std::string_view text) { Log(LogLevel::Warning, text); })
