@@ -1,6 +1,8 @@
 #include "connectivity/link/client_socket.h"
 
 #include "platform/core/log.h"
+#include "platform/net/bounds.h"
+#include "platform/scene/world.h"
 
 namespace tactics {
 
@@ -54,7 +56,17 @@ void ClientSocket::OnFixedStep() {
 }
 
 bool ClientSocket::SendBytesMessageToServer(std::string_view sendMsgContent) const {
-    return socket && socket->Send(sendMsgContent);
+    if (!socket) {
+        return false;
+    }
+    // A server that takes nothing for this long would freeze the game for as long as it stays.
+    if (socket->Send(sendMsgContent, Service<NetBounds>().sendSeconds)) {
+        return true;
+    }
+    // Part of a frame may have gone, after which the stream cannot be read: the link ends as
+    // it does when the server goes, and so do all later sends.
+    socket->ShutDown();
+    return false;
 }
 
 Bytes ClientSocket::AssembleBuffer(int msgId, int tag, int userId, std::string_view pBuffer) const {

@@ -26,7 +26,8 @@ public:
 
     /// `gate` is "host:port". Blocks until it can tell `pFun` whether the connection stands.
     void AddConnect(std::string_view gate, const std::function<void(bool)>& pFun);
-    /// Blocks until all is sent. False when there is no connection, or no more.
+    /// Blocks until all is sent. False when there is no connection, or no more; a send that does
+    /// not end within the bound of NetBounds ends the connection too.
     bool SendBytesMessageToServer(std::string_view sendMsgContent) const;
     Bytes AssembleBuffer(int msgId, int tag, int userId, std::string_view pBuffer) const;
     List<uint8_t> GetListBuffer(std::string_view buffer) const;

@@ -36,8 +36,10 @@ Routine Loader::Start() {
     const int attempt = attempt_;
     const auto isGivenUp = [this, attempt] { return attempt != attempt_; };
     if (IsHeader) {
-        const HttpTransfer query(
-            {.url = Url, .allowsFileUrl = true, .method = HttpRequest::Method::Head});
+        const HttpTransfer query({.url = Url,
+                                  .allowsFileUrl = true,
+                                  .method = HttpRequest::Method::Head,
+                                  .timeoutSeconds = Service<NetBounds>().querySeconds});
         co_await Until([&] { return query.IsDone() || isGivenUp(); });
         if (isGivenUp()) {
             co_return;
@@ -67,11 +69,12 @@ Routine Loader::Start() {
 }
 
 bool Loader::TakeSize(const HttpResponse& reply) {
-    const int64_t length = TryParseInt64(reply.Header("content-length").value_or("")).value_or(-1);
-    if (!reply.Succeeded() || length < 0) {
+    const std::optional<int64_t> length =
+        ParseContentLength(reply.Header("content-length").value_or(""));
+    if (!reply.Succeeded() || !length) {
         return false;
     }
-    Size = length;
+    Size = *length;
     return true;
 }
 

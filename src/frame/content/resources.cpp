@@ -23,7 +23,8 @@ std::optional<Bytes> FetchFromServer(const std::string& name) {
     if (!folder) {
         return std::nullopt;
     }
-    HttpResponse response = Fetch({.url = *folder + name});
+    HttpResponse response =
+        Fetch({.url = *folder + name, .timeoutSeconds = Service<NetBounds>().contentSeconds});
     return response.Succeeded() ? std::optional(std::move(response.body)) : std::nullopt;
 }
 
