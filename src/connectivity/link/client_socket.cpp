@@ -6,13 +6,21 @@
 
 namespace tactics {
 
+std::optional<Gate> ReadGate(std::string_view gate) {
+    const std::vector<std::string> pieces = Split(gate, ':');
+    const std::optional<int> port = pieces.size() > 1 ? TryParseInt(pieces[1]) : std::nullopt;
+    if (!port) {
+        return std::nullopt;
+    }
+    return Gate{pieces[0], *port};
+}
+
 void ClientSocket::AddConnect(std::string_view gate, const std::function<void(bool)>& pFun) {
     if (socket) {
         OnClear();
     }
-    const std::vector<std::string> pieces = Split(gate, ':');
-    if (const std::optional<int> port = pieces.size() > 1 ? TryParseInt(pieces[1]) : std::nullopt) {
-        socket = TcpConnection::Connect(pieces[0], *port);
+    if (const std::optional<Gate> address = ReadGate(gate)) {
+        socket = TcpConnection::Connect(address->host, address->port);
     }
     if (socket) {
         receive_thread = std::thread(&ClientSocket::ThreadReceiveMessage, this);

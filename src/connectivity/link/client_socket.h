@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -12,6 +15,14 @@
 #include "platform/scene/component.h"
 
 namespace tactics {
+
+struct Gate {
+    std::string host;  // a name or an IPv4 address
+    int port = 0;
+};
+
+/// "host:port"; pieces after another ':' are ignored. None when the port is not a whole number.
+std::optional<Gate> ReadGate(std::string_view gate);
 
 /// One connection to the game server. A thread receives; each fixed step hands over what came.
 class ClientSocket : public Component {
