@@ -55,10 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer.status < 200 || answer.status > 299 || (answer.status == 206 && !asksRange)) {
         std::abort();
     }
+    // A body in chunks has its own end, which the client checks.
     const OptionalText length = answer.Header("content-length");
-    const bool isChunked =
-        ToLower(answer.Header("transfer-encoding").value_or("")).ends_with("chunked");
-    if (hasBody && length && !isChunked && answer.status != 204 &&
+    if (hasBody && length && !answer.Header("transfer-encoding") && answer.status != 204 &&
         ParseContentLength(*length) != static_cast<int64_t>(rest.size())) {
         std::abort();
     }

@@ -35,7 +35,7 @@ bool IsSuccessStatus(int status) {
 std::optional<int> ReadStatusLine(std::string_view line, int& majorVersion) {
     line.remove_prefix(std::string_view("HTTP/").size());
     const size_t space = line.find(' ');
-    if (space == std::string_view::npos || space == 0 || !std::isdigit(line[0])) {
+    if (space == std::string_view::npos || space == 0 || line[0] < '0' || line[0] > '9') {
         return std::nullopt;
     }
     majorVersion = line[0] - '0';
@@ -243,7 +243,11 @@ bool AnswerHead::Take(std::string_view line, HttpResponse& answer) {
         }
         length_ = length;
     } else if (name == "transfer-encoding") {
-        isChunked_ = ToLower(value).ends_with("chunked");
+        // Chunked when that is the last coding, which ends the body; later lines add codings.
+        const size_t comma = value.rfind(',');
+        const std::string_view last =
+            comma == std::string_view::npos ? value : value.substr(comma + 1);
+        isChunked_ = ToLower(Trim(last)) == "chunked";
     }
     answer.headers.emplace_back(std::move(name), value);
     return true;
