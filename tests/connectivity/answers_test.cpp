@@ -5,6 +5,7 @@
 #include "platform/core/file.h"
 #include "platform/net/http.h"
 #include "servers/game_server.h"
+#include "servers/loopback_server.h"
 #include "support/game_test.h"
 
 namespace tactics {
@@ -22,11 +23,12 @@ std::string ReadRequest(const TcpConnection& client) {
         }
         request += bytes;
     }
-    const std::string lower = ToLower(request);
-    const size_t length = lower.find("content-length:");
+    constexpr std::string_view kLength = "\r\ncontent-length:";
+    const std::string head = ToLower(request.substr(0, end + 2));
+    const size_t at = head.find(kLength);
+    const size_t from = at + kLength.size();
     const size_t bodyBytes =
-        length < end ? ParseInt(lower.substr(length + 15, lower.find('\r', length) - length - 15))
-                     : 0;
+        at == std::string::npos ? 0 : ParseInt(head.substr(from, head.find('\r', from) - from));
     while (request.size() < end + 4 + bodyBytes) {
         const std::string_view bytes = client.Receive(buffer);
         if (bytes.empty()) {
@@ -221,6 +223,12 @@ TEST_F(Answers, AreTheStatusThatWasAskedFor) {
     EXPECT_EQ(Outcome("net:HttpGet(url, note)"), "failed");
     server.Set({.answer = "HTTP/1.1 204 None\r\n\r\n"});
     EXPECT_EQ(Outcome("net:HttpGet(url, note)"), "ok:");
+    // A redirect is followed, and only the last answer is judged.
+    LoopbackServer real;
+    real.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/here"); });
+    real.Get("/here", [](const auto&, auto& reply) { reply.set_content("here", "text/plain"); });
+    SetGlobal("moved", real.Url() + "/moved");
+    EXPECT_EQ(Outcome("net:HttpGet(moved, note)"), "ok:here");
 }
 
 TEST_F(Answers, ThatTrickleEndAtTheirDeadline) {
