@@ -56,7 +56,9 @@ TEST_F(Downloads, NoGoodFileIsLostAndNoBadOneCalledGood) {
     const std::string whole = "200 OK\r\nContent-Length: 10\r\n\r\n0123456789";
     const std::string cut = "200 OK\r\nContent-Length: 10\r\n\r\n012345";
     const auto partial = [](const char* range, const char* body) {
-        return fmt::format("206 Partial\r\nContent-Range: bytes {}/10\r\n\r\n{}", range, body);
+        return fmt::format(
+            "206 Partial\r\nContent-Range: bytes {}/10\r\nContent-Length: {}\r\n\r\n{}", range,
+            std::strlen(body), body);
     };
     const struct {
         const char* name;

@@ -1,4 +1,5 @@
 #include "connectivity/link/server_link.h"
+#include "platform/net/bounds.h"
 #include "platform/scene/time.h"
 #include "servers/game_server.h"
 #include "servers/loopback_server.h"
@@ -86,6 +87,31 @@ TEST_F(Link, ABrokenPeerStillGetsItsMessagesThroughAndThenFailsSends) {
         Lua("net:OpenHeartbeat(5, 0, 0, '', note)");
         EXPECT_EQ(NotesUntil("false"), "false,5, ");
     }
+}
+
+TEST_F(Link, ASendThatCannotEndInTimeFailsAndEndsTheLink) {
+    std::atomic<bool> reads = true;
+    std::atomic<bool> isOver = false;
+    const TcpServer server([&](const TcpConnection& client) {
+        char buffer[64 * 1024];
+        while (!isOver) {
+            if (!reads) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            } else if (client.Receive(buffer).empty()) {
+                return;
+            }
+        }
+    });
+    Connect(server);
+    // More than the buffers of both ends hold.
+    SetGlobal("big", Bytes(size_t{32} << 20, 'x'));
+    Lua("net:SendReq(7, 0, 0, big, note)");
+    EXPECT_EQ(Eval<std::string>("notes"), "");
+    reads = false;
+    Service<NetBounds>().sendSeconds = 0.2f;
+    Lua("net:SendReq(8, 0, 0, big, note) net:SendReq(9, 0, 0, '', note)");
+    EXPECT_EQ(Eval<std::string>("notes"), "false,8, false,9, ");
+    isOver = true;
 }
 
 TEST_F(Link, AReceiverMayFailOrReconnect) {

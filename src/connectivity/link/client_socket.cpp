@@ -1,16 +1,26 @@
 #include "connectivity/link/client_socket.h"
 
 #include "platform/core/log.h"
+#include "platform/net/bounds.h"
+#include "platform/scene/world.h"
 
 namespace tactics {
+
+std::optional<Gate> ReadGate(std::string_view gate) {
+    const std::vector<std::string> pieces = Split(gate, ':');
+    const std::optional<int> port = pieces.size() > 1 ? TryParseInt(pieces[1]) : std::nullopt;
+    if (!port) {
+        return std::nullopt;
+    }
+    return Gate{pieces[0], *port};
+}
 
 void ClientSocket::AddConnect(std::string_view gate, const std::function<void(bool)>& pFun) {
     if (socket) {
         OnClear();
     }
-    const std::vector<std::string> pieces = Split(gate, ':');
-    if (const std::optional<int> port = pieces.size() > 1 ? TryParseInt(pieces[1]) : std::nullopt) {
-        socket = TcpConnection::Connect(pieces[0], *port);
+    if (const std::optional<Gate> address = ReadGate(gate)) {
+        socket = TcpConnection::Connect(address->host, address->port);
     }
     if (socket) {
         receive_thread = std::thread(&ClientSocket::ThreadReceiveMessage, this);
@@ -55,7 +65,17 @@ void ClientSocket::OnFixedStep() {
 }
 
 bool ClientSocket::SendBytesMessageToServer(std::string_view sendMsgContent) const {
-    return socket && socket->Send(sendMsgContent);
+    if (!socket) {
+        return false;
+    }
+    // A server that takes nothing for this long would freeze the game for as long as it stays.
+    if (socket->Send(sendMsgContent, Service<NetBounds>().sendSeconds)) {
+        return true;
+    }
+    // Part of a frame may have gone, after which the stream cannot be read: the link ends as
+    // it does when the server goes, and so do all later sends.
+    socket->ShutDown();
+    return false;
 }
 
 Bytes ClientSocket::AssembleBuffer(int msgId, int tag, int userId, std::string_view pBuffer) const {

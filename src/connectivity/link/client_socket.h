@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -12,6 +15,14 @@
 #include "platform/scene/component.h"
 
 namespace tactics {
+
+struct Gate {
+    std::string host;  // a name or an IPv4 address
+    int port = 0;
+};
+
+/// "host:port"; pieces after another ':' are ignored. None when the port is not a whole number.
+std::optional<Gate> ReadGate(std::string_view gate);
 
 /// One connection to the game server. A thread receives; each fixed step hands over what came.
 class ClientSocket : public Component {
@@ -26,7 +37,8 @@ public:
 
     /// `gate` is "host:port". Blocks until it can tell `pFun` whether the connection stands.
     void AddConnect(std::string_view gate, const std::function<void(bool)>& pFun);
-    /// Blocks until all is sent. False when there is no connection, or no more.
+    /// Blocks until all is sent. False when there is no connection, or no more; a send that does
+    /// not end within the bound of NetBounds ends the connection too.
     bool SendBytesMessageToServer(std::string_view sendMsgContent) const;
     Bytes AssembleBuffer(int msgId, int tag, int userId, std::string_view pBuffer) const;
     List<uint8_t> GetListBuffer(std::string_view buffer) const;

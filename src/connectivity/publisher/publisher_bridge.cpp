@@ -100,11 +100,18 @@ void CMgrSdk::BriskoLineSharingUrl(Text url, Text title, Text content) const {
     Api().Call("LineSharingUrl", {url, title, content});
 }
 
-void CMgrSdk::Answer(const CodedCell& cell, std::string_view answer) {
+std::optional<CodedAnswer> ReadCodedAnswer(std::string_view answer) {
     const std::vector<std::string> pieces = Split(answer, '|');
     const std::optional<int> code = TryParseInt(pieces[0]);
-    if (cell && code && pieces.size() > 1) {
-        cell(*code, pieces[1]);
+    if (!code || pieces.size() < 2) {
+        return std::nullopt;
+    }
+    return CodedAnswer{*code, pieces[1]};
+}
+
+void CMgrSdk::Answer(const CodedCell& cell, std::string_view answer) {
+    if (const std::optional<CodedAnswer> coded = ReadCodedAnswer(answer); cell && coded) {
+        cell(coded->code, coded->message);
     }
 }
 

@@ -9,6 +9,14 @@
 
 namespace tactics {
 
+struct CodedAnswer {
+    int code = 0;
+    std::string message;
+};
+
+/// "code|message", where the message ends at the next '|'; none without a '|' or a whole code.
+std::optional<CodedAnswer> ReadCodedAnswer(std::string_view answer);
+
 /// Passes calls to the publisher's Android SDK and the age-rating kit, and their answers back. The
 /// answers come as messages to the object "CMgrSdk", and go to the function given last for that
 /// call. They are never logged.

@@ -117,7 +117,8 @@ std::string CMgrHot::GetUrl() const {
 }
 
 std::string CMgrHot::GetManifest() const {
-    const HttpResponse reply = Fetch({.url = GetUrl() + "/" + VexoConfig::Instance()->AB_Manifest});
+    const HttpResponse reply = Fetch({.url = GetUrl() + "/" + VexoConfig::Instance()->AB_Manifest,
+                                      .timeoutSeconds = Service<NetBounds>().querySeconds});
     return reply.Succeeded() ? reply.body : "null";
 }
 

@@ -34,7 +34,8 @@ public:
     void AddGroup(const Jobs& group, std::function<void(Jobs)> cell) const;
 
     std::string GetUrl() const;
-    /// The name of the current version's folder, or "null". Blocks on a request.
+    /// The name of the current version's folder, or "null". Blocks on a request, for a bounded
+    /// time (NetBounds).
     std::string GetManifest() const;
     /// Blocks as GetManifest does.
     std::string GetAssetUrl() const;

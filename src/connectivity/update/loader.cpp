@@ -39,8 +39,11 @@ Routine Loader::Start() {
         // The size query is the attempt's request until the GET takes its place, so a job whose
         // query failed can be reloaded: a group retries it rather than failing in its handler
         // and never reporting.
-        const Ref<HttpTransfer> query = Req = New<HttpTransfer>(
-            HttpRequest{.url = Url, .allowsFileUrl = true, .method = HttpRequest::Method::Head});
+        const Ref<HttpTransfer> query = Req =
+            New<HttpTransfer>(HttpRequest{.url = Url,
+                                          .allowsFileUrl = true,
+                                          .method = HttpRequest::Method::Head,
+                                          .timeoutSeconds = Service<NetBounds>().querySeconds});
         co_await Until([&] { return query->IsDone() || isGivenUp(); });
         if (isGivenUp()) {
             co_return;
@@ -70,11 +73,12 @@ Routine Loader::Start() {
 }
 
 bool Loader::TakeSize(const HttpResponse& reply) {
-    const int64_t length = TryParseInt64(reply.Header("content-length").value_or("")).value_or(-1);
-    if (!reply.Succeeded() || length < 0) {
+    const std::optional<int64_t> length =
+        ParseContentLength(reply.Header("content-length").value_or(""));
+    if (!reply.Succeeded() || !length) {
         return false;
     }
-    Size = length;
+    Size = *length;
     return true;
 }
 

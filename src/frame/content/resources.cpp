@@ -15,14 +15,16 @@ namespace {
 
 constexpr int kTargetFrameRate = 120;
 
-/// Blocks until the server has answered.
+/// Blocks until the server has answered, or for a bounded time: a server that trickles would
+/// otherwise hold the frame for as long as it likes.
 std::optional<Bytes> FetchFromServer(const std::string& name) {
     const auto& assetUrl = Service<ContentServer>().assetUrl;
     const OptionalText folder = assetUrl ? assetUrl() : std::nullopt;
     if (!folder) {
         return std::nullopt;
     }
-    HttpResponse response = Fetch({.url = *folder + name});
+    HttpResponse response =
+        Fetch({.url = *folder + name, .timeoutSeconds = Service<NetBounds>().contentSeconds});
     return response.Succeeded() ? std::optional(std::move(response.body)) : std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <stop_token>
@@ -15,10 +17,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFirstErrorStatus = 400;
+constexpr int kFirstStatus = 100;
+constexpr int kFirstFinalStatus = 200;
+constexpr int kFirstRedirectStatus = 300;
+constexpr int kLastStatus = 999;
+constexpr int kPartial = 206;
+constexpr int kNoContent = 204;
 constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBufferBytes = 512L * 1024;
 constexpr int kPollMilliseconds = 50;
+
+bool IsSuccessStatus(int status) {
+    return status >= kFirstFinalStatus && status < kFirstRedirectStatus;
+}
+
+/// "HTTP/1.1 200 OK" or "HTTP/2 200": the status, or none.
+std::optional<int> ReadStatusLine(std::string_view line, int& majorVersion) {
+    line.remove_prefix(std::string_view("HTTP/").size());
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos || space == 0 || line[0] < '0' || line[0] > '9') {
+        return std::nullopt;
+    }
+    majorVersion = line[0] - '0';
+    const std::string_view rest = line.substr(space + 1);
+    const size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    const std::optional<int64_t> status =
+        digits == 3 ? TryParseInt64(rest.substr(0, digits)) : std::nullopt;
+    if (!status || *status < kFirstStatus || *status > kLastStatus) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*status);
+}
 
 /// One request on the thread that runs it.
 class Exchange {
@@ -35,11 +64,12 @@ public:
         curl_multi_add_handle(multi_.get(), easy_.get());
         Pump(stop);
         curl_multi_remove_handle(multi_.get(), easy_.get());
+        if (response_.Succeeded() && !isFile_) {
+            response_.error =
+                head_.Problem(response_, AsksRange(), request_.method != HttpRequest::Method::Head);
+        }
         if (response_.Succeeded()) {
             Deliver({});
-        }
-        if (response_.Succeeded() && response_.status >= kFirstErrorStatus) {
-            response_.error = fmt::format("HTTP {}", response_.status);
         }
         return std::move(response_);
     }
@@ -50,7 +80,14 @@ private:
         curl_easy_setopt(easy_.get(), option, value);
     }
 
+    bool AsksRange() const {
+        return std::ranges::any_of(request_.headers, [](const std::string& header) {
+            return ToLower(header).starts_with("range:");
+        });
+    }
+
     void Configure() {
+        isFile_ = request_.allowsFileUrl && ToLower(request_.url).starts_with("file:");
         Set(CURLOPT_URL, request_.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, request_.allowsFileUrl ? "http,https,file" : "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -95,8 +132,7 @@ private:
     }
 
     static size_t OnHeader(const char* data, size_t /*one*/, size_t length, void* self) {
-        static_cast<Exchange*>(self)->NoteHeader({data, length});
-        return length;
+        return static_cast<Exchange*>(self)->NoteHeader({data, length}) ? length : 0;
     }
 
     static size_t OnBody(const char* data, size_t /*one*/, size_t length, void* self) {
@@ -104,22 +140,19 @@ private:
                                                                      : CURL_WRITEFUNC_ERROR;
     }
 
-    void NoteHeader(std::string_view line) {
+    bool NoteHeader(std::string_view line) {
         lastData_ = Clock::now();
-        if (line.starts_with("HTTP/")) {
-            long status = 0;
-            curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-            response_.status = static_cast<int>(status);
-            response_.headers.clear();
-        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-            response_.headers.emplace_back(ToLower(line.substr(0, colon)),
-                                           Trim(line.substr(colon + 1)));
+        if (!head_.Take(line, response_)) {
+            response_.error = head_.Problem(response_, false, false);
+            return false;
         }
+        return true;
     }
 
     bool Deliver(std::string_view bytes) {
         lastData_ = Clock::now();
-        const bool toSink = request_.sink && response_.status < kFirstErrorStatus;
+        const bool toSink = request_.sink && (isFile_ || IsSuccessStatus(response_.status));
+        head_.CountBody(bytes.size());
         try {
             if (!std::exchange(hasBegun_, true)) {
                 const OptionalText length = response_.Header("content-length");
@@ -147,8 +180,10 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, &curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, &curl_easy_cleanup};
     HttpResponse response_;
+    AnswerHead head_;
     Clock::time_point lastData_ = Clock::now();
     bool hasBegun_ = false;
+    bool isFile_ = false;  // which has no head
 };
 
 }  // namespace
@@ -160,6 +195,85 @@ OptionalText HttpResponse::Header(std::string_view lowerCaseName) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<int64_t> ParseContentLength(std::string_view value) {
+    int64_t length = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, fault] = std::from_chars(value.data(), end, length);
+    if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0])) ||
+        fault != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+bool AnswerHead::Take(std::string_view line, HttpResponse& answer) {
+    if (!problem_.empty()) {
+        return false;
+    }
+    if (line.starts_with("HTTP/")) {
+        // A new answer begins: the next one after a redirect, or the final one after an interim.
+        *this = AnswerHead();
+        answer.headers.clear();
+        answer.status = 0;
+        const std::optional<int> status = ReadStatusLine(Trim(line), majorVersion_);
+        if (!status) {
+            problem_ = fmt::format("the status line \"{}\" cannot be read", Trim(line));
+            return false;
+        }
+        answer.status = *status;
+        return true;
+    }
+    if (line == "\r\n" || line == "\n") {
+        hasEnded_ = answer.status >= kFirstFinalStatus;
+        return true;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) {
+        return true;
+    }
+    std::string name = ToLower(Trim(line.substr(0, colon)));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    if (name == "content-length") {
+        const std::optional<int64_t> length = ParseContentLength(value);
+        if (!length || (length_ && length_ != length)) {
+            problem_ = fmt::format("the Content-Length \"{}\" is no length of this body", value);
+            return false;
+        }
+        length_ = length;
+    } else if (name == "transfer-encoding") {
+        // Chunked when that is the last coding, which ends the body; later lines add codings.
+        const size_t comma = value.rfind(',');
+        const std::string_view last =
+            comma == std::string_view::npos ? value : value.substr(comma + 1);
+        isChunked_ = ToLower(Trim(last)) == "chunked";
+    }
+    answer.headers.emplace_back(std::move(name), value);
+    return true;
+}
+
+std::string AnswerHead::Problem(const HttpResponse& answer, bool asksRange, bool hasBody) const {
+    if (!problem_.empty()) {
+        return problem_;
+    }
+    if (!hasEnded_) {
+        return "the answer ended inside its head";
+    }
+    if (!IsSuccessStatus(answer.status) || (answer.status == kPartial && !asksRange)) {
+        return fmt::format("HTTP {}", answer.status);
+    }
+    if (!hasBody || answer.status == kNoContent || isChunked_) {
+        // The client itself fails a chunked body that ends before its last chunk.
+        return {};
+    }
+    if (length_) {
+        return *length_ == bodyBytes_
+                   ? std::string()
+                   : fmt::format("the answer ended after {} of its {} bytes", bodyBytes_, *length_);
+    }
+    // From HTTP/2 on, the end of a stream is marked; before, only a closing peer marks it.
+    return majorVersion_ >= 2 ? std::string() : "the answer has no length, so it may be cut";
 }
 
 std::string FormEncode(std::string_view text) {

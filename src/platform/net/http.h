@@ -13,6 +13,7 @@
 
 #include "platform/core/record.h"
 #include "platform/core/text.h"
+#include "platform/net/bounds.h"
 
 namespace tactics {
 
@@ -29,6 +30,33 @@ struct HttpResponse {
     bool Succeeded() const { return error.empty(); }
     OptionalText Header(std::string_view lowerCaseName) const;
 };
+
+/// Follows an answer as the client hands it over, head line by head line and then the body's
+/// length, to tell whether the whole of it came: the client itself takes a peer that closes
+/// inside the head, or a length it cannot read, for an answer.
+class AnswerHead {
+public:
+    /// One line of the head with its line end, the status line included. False once the head
+    /// cannot be used: then `Problem` says why, and the transfer should stop.
+    bool Take(std::string_view line, HttpResponse& answer);
+    void CountBody(size_t bytes) { bodyBytes_ += bytes; }
+
+    /// What is wrong with the answer as it stands at the end of the transfer, or empty when it
+    /// is whole and what was asked for: a 2xx status (206 only for a range), the blank line
+    /// after the head, and a body of the declared length or ended by the last chunk.
+    std::string Problem(const HttpResponse& answer, bool asksRange, bool hasBody) const;
+
+private:
+    std::string problem_;
+    std::optional<int64_t> length_;  // the declared one
+    int64_t bodyBytes_ = 0;
+    int majorVersion_ = 1;
+    bool isChunked_ = false;
+    bool hasEnded_ = false;  // the blank line after a final status
+};
+
+/// A Content-Length's value: decimal digits only, within 63 bits.
+std::optional<int64_t> ParseContentLength(std::string_view value);
 
 /// Takes a body as it arrives, on the transfer's thread. An Error from it fails the transfer.
 class HttpSink {

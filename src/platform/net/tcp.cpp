@@ -3,10 +3,15 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -48,6 +53,30 @@ bool TcpConnection::Send(std::string_view bytes) const {
             return false;
         }
         bytes.remove_prefix(sent);
+    }
+    return true;
+}
+
+bool TcpConnection::Send(std::string_view bytes, float boundSeconds) const {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<float>(std::fmax(boundSeconds, 0.0f)));
+    while (!bytes.empty()) {
+        // Without waiting, so that a full buffer is waited on below, against the deadline.
+        const ssize_t sent = TEMP_FAILURE_RETRY(
+            send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT));
+        if (sent > 0) {
+            bytes.remove_prefix(sent);
+            continue;
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0) {
+            return false;
+        }
+        pollfd writable{.fd = descriptor_, .events = POLLOUT};
+        poll(&writable, 1, static_cast<int>(std::min<int64_t>(left, INT_MAX)));
     }
     return true;
 }

@@ -22,6 +22,9 @@ public:
 
     /// All of the bytes, or false. A closed peer raises no signal.
     bool Send(std::string_view bytes) const;
+    /// The same, but false once `boundSeconds` have passed without all of them taken: then some
+    /// may have gone and some not.
+    bool Send(std::string_view bytes, float boundSeconds) const;
     /// Waits for some bytes. Empty when the connection has ended, for whatever reason.
     std::string_view Receive(std::span<char> buffer) const;
     /// Makes every send fail and every receive end, also one that is waiting.

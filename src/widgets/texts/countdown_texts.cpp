@@ -30,7 +30,8 @@ std::string Clock(int seconds) {
     return fmt::format("{}:{}", seconds % 3600 / 60, TwoDigits(seconds % 60));
 }
 
-/// A local date as year-month-day with "-" or "/", then optionally H:M or H:M:S after a blank.
+}  // namespace
+
 std::optional<int64_t> ReadLocalTime(std::string_view text) {
     text = Trim(text);
     const size_t blank = text.find(' ');
@@ -62,8 +63,6 @@ std::optional<int64_t> ReadLocalTime(std::string_view text) {
     const bool isDate = time.year >= 1 && time.year <= 9999 && time.IsValid();
     return isDate ? std::optional<int64_t>(time.ToMilliseconds()) : std::nullopt;
 }
-
-}  // namespace
 
 Handle<Text> TextCd::Text() {
     if (!_Text) {

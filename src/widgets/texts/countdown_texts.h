@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/component.h"
 #include "platform/script/lua_value.h"
@@ -10,6 +12,10 @@
 namespace tactics {
 
 class Text;
+
+/// A local date as year-month-day with "-" or "/", then optionally H:M or H:M:S after a blank, in
+/// milliseconds on the local clock; none for anything else, or a date outside the years 1 to 9999.
+std::optional<int64_t> ReadLocalTime(std::string_view text);
 
 /// Counts whole seconds down on the text of its object, on the device's clock, in one of four
 /// forms; it may start again at a fixed value when it reaches zero. The text is rewritten about
