@@ -108,7 +108,7 @@ int AccessMember(lua_State* lua) {
     }
     const auto& field = *static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
     Proxy* proxy = kOnClass ? nullptr : Proxy::At(lua, 1);
-    if (!kOnClass && (!proxy || !IsOfClass(*proxy, Upvalue<ClassInfo>(lua, 2)))) {
+    if (!kOnClass && (!proxy || !IsOfClass(*proxy, *field.owner))) {
         RaiseLuaError(lua, name(), fmt::format("called on {}", DescribeLuaValue(lua, 1)));
     }
     return WithLuaErrors(lua, name, [&] {
