@@ -118,7 +118,7 @@ int UIScrollCombine::SectionOfRow(int row) const {
         if (rows >= row) {
             break;
         }
-        row -= rows;
+        row = WrapSub(row, rows);
         ++section;
     }
     return section;
