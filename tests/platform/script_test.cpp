@@ -74,6 +74,7 @@ TEST_F(Scripts, TheStandardLibrariesReachNothingInside) {
              {"Game.Probe.Guarding(function() debug.setlocal(2, 1, 42) end)",
               "level of a Lua function expected"},
              {"debug.getregistry()", "the registry is the host's"},
+             {"debug.getinfo(2, 'f').func(debug.upvalueid(Engine.Find, 1))", "not for scripts"},
              {R"(local class = debug.getmetatable(Game.Probe)
                  for key in pairs(class) do if type(key) == "userdata" then class[key] = key end end
                  object:AddComponent(Game.Probe))",
