@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/core/file.h"
 #include "probe.h"
 #include "support/project_paths.h"
@@ -50,6 +52,54 @@ TEST_F(Scripts, DisposingFromAScriptWaitsForItToEnd) {
     EXPECT_FALSE(CMgrLua::Instance().luaEvn || dispose || table);
     EXPECT_EQ(dispose.Call<int>(), 0);
     EXPECT_EQ(table.Get<int>("answer"), 0);
+}
+
+// What the standard libraries hand out must not let a script crash the host.
+TEST_F(Scripts, TheStandardLibrariesReachNothingInside) {
+    std::filesystem::current_path(Scratch().Path());
+    Lua(R"(object, list = Engine.SceneObject("a"), Game.Probe.NewQueue()
+        binary = string.dump(function() return 1 end)
+        local file = io.open("compiled.lua", "wb") file:write(binary) file:close())");
+    for (const auto& [chunk, message] : {
+             std::pair{"debug.getmetatable(object).__gc({})", "__gc: called on a table"},
+             {"debug.getmetatable(object).__index(5, 'name')", "called on the number 5"},
+             {"debug.getmetatable(object).__newindex(list, 'name', 'b')", "called on a queue"},
+             {"debug.getmetatable(Engine.Vector3(1, 2, 3)).__index(object, 'x')",
+              "called on a SceneObject"},
+             {"debug.getmetatable(object).__tostring(list)", "__tostring: called on a queue"},
+             {"debug.getmetatable(list).__len(object)", "called on a SceneObject"},
+             {"debug.setupvalue(Engine.Find, 1, 42)", "Lua function expected"},
+             {"debug.setupvalue(debug.getmetatable(object).__index, 1, {})",
+              "Lua function expected"},
+             {"Game.Probe.Guarding(function() debug.setlocal(2, 1, 42) end)",
+              "level of a Lua function expected"},
+             {"debug.getregistry()", "the registry is the host's"},
+             {"debug.getinfo(2, 'f').func(debug.upvalueid(Engine.Find, 1))", "not for scripts"},
+             {R"(local class = debug.getmetatable(Game.Probe)
+                 for key in pairs(class) do if type(key) == "userdata" then class[key] = key end end
+                 object:AddComponent(Game.Probe))",
+              "AddComponent"},
+             {"assert(load(binary, '=x', 'b'))", "attempt to load a binary chunk"},
+             {"assert(load(binary))", "attempt to load a binary chunk"},
+             {"assert(loadfile('compiled.lua', 'bt'))", "attempt to load a binary chunk"},
+             {"dofile('compiled.lua')", "attempt to load a binary chunk"},
+             {"package.path = './?.lua' require('compiled')", "attempt to load a binary chunk"},
+         }) {
+        EXPECT_THAT(LuaError(chunk), HasSubstr(message)) << chunk;
+    }
+    // What they are for still works.
+    EXPECT_EQ(Eval<int>("debug.getupvalue(Engine.Find, 1) or Game.Probe.Guarding(function(n) "
+                        "return n end)"),
+              21);
+    EXPECT_EQ(Eval<int>("load('return x', 'c', 'b', {x = 3})() + load('return 1')()"), 4);
+    EXPECT_EQ(Eval<int>("(function() local x = 1 debug.setlocal(1, 1, 5) return x end)()"), 5);
+    EXPECT_EQ(Eval<int>(R"((function() local up = 2 local function f() return up end
+                           debug.setupvalue(f, 1, 7) return f() end)())"),
+              7);
+    Scratch().Write("source.lua", "return 6");
+    Lua("package.path = './?.lua'");
+    EXPECT_EQ(Eval<int>("dofile('source.lua') + loadfile('source.lua')() + require('source')"), 18);
+    std::filesystem::current_path("/");
 }
 
 TEST_F(Scripts, LiteralsSurviveAnyText) {

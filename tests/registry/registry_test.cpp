@@ -27,6 +27,11 @@ constexpr Manner kManners[] = {
     {"true", "-3", "-1.5", "'?'", "make", false},
     {"false", "70", "0/0", "'?|,_#;\\255'", "make", false},
     {"true", "2", "0.5", "'?'", "make", false},
+    // The edges of 32 bits, and floats that are no number at all.
+    {"true", "-2147483648", "1/0", "'?'", "make", false},
+    {"false", "2147483647", "-1/0", "'?'", "make", false},
+    {"true", "-1", "0/0", "'?'", "make", false},
+    {"false", "2147483648", "1/0", "'?'", "make", false},
 };
 
 constexpr const char* kPrelude = R"(

@@ -5,6 +5,7 @@
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/part_stroke.h"
 #include "platform/assets/package.h"
+#include "platform/core/number.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tweens.h"
@@ -32,7 +33,7 @@ std::vector<std::pair<Handle<Unit>, Handle<StageUnitView>>> ShownUnits() {
 
 /// Index `number` - 1 of a table; anything outside it is an error.
 float TableEntry(const Array<float>& table, int number) {
-    return table.At(number - 1);
+    return table.At(WrapSub(number, 1));
 }
 
 }  // namespace

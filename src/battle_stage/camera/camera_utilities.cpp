@@ -4,6 +4,7 @@
 
 #include "frame/host/lua_host.h"
 #include "platform/core/file.h"
+#include "platform/core/number.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
@@ -143,8 +144,7 @@ Ref<RenderTexture> CameraHelp::GetCameraRT(const std::string& key, Handle<Camera
         const Vector2 screen = ScreenSize();
         const float w = (width > 0 ? static_cast<float>(width) : screen.x) * scale;
         const float h = (height > 0 ? static_cast<float>(height) : screen.y) * scale;
-        texture =
-            New<RenderTexture>(std::max(static_cast<int>(w), 1), std::max(static_cast<int>(h), 1));
+        texture = New<RenderTexture>(std::max(ToInt(w), 1), std::max(ToInt(h), 1));
         renderTextureDict.Items()[key] = texture;
     }
     pCamera->targetTexture = texture;

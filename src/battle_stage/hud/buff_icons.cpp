@@ -5,6 +5,7 @@
 #include "battle_stage/hud/unit_panel.h"
 #include "frame/content/resources.h"
 #include "platform/core/error.h"
+#include "platform/core/number.h"
 #include "platform/core/text.h"
 #include "platform/scene/instantiate.h"
 #include "platform/tween/tweens.h"
@@ -283,8 +284,8 @@ void CRoleUI::UpdataTop_Add(Ref<UI_IconShow> _uI_Icon) {
         return;
     }
     _uI_Icon->TopIconIndex = TopIconIndex;
-    ++ShowNumber;
-    ++TopIconIndex;
+    ShowNumber = WrapAdd(ShowNumber, 1);
+    TopIconIndex = WrapAdd(TopIconIndex, 1);
     inPanel_.Add(_uI_Icon);
     UnitPanel::TopIconAdd(_uI_Icon->TopIconIndex, _uI_Icon->IconName, _uI_Icon->BuffTurn);
 }
@@ -293,7 +294,7 @@ void CRoleUI::UpdataTop_Del(Ref<UI_IconShow> _uI_Icon) {
     if (!IsSleUp || !_uI_Icon || _uI_Icon->OnlyShowIcon || !inPanel_.Contains(_uI_Icon)) {
         return;
     }
-    --ShowNumber;
+    ShowNumber = WrapSub(ShowNumber, 1);
     inPanel_.Remove(_uI_Icon);
     UnitPanel::TopIconDel(_uI_Icon->TopIconIndex);
 }

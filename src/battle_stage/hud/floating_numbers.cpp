@@ -1,6 +1,7 @@
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_stage/hud/head_up_display.h"
 #include "platform/core/error.h"
+#include "platform/core/number.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tweens.h"
@@ -44,7 +45,7 @@ void HpMove::Init(bool _thisisleft, bool IsUp, bool _IsBossMode) {
 }
 
 void HpMove::SetSpeed() {
-    ++addNumber;
+    addNumber = WrapAdd(addNumber, 1);
     timeSpeed += 0.5f * static_cast<float>(addNumber);
     MoveUpdate();
 }
@@ -101,13 +102,13 @@ void CRoleUI::AddHpDown(int _Dmg, AtkNumberType _Skilltype, int _Crit, bool _thi
         case AtkNumberType::NorAtk:
             text->color = Color32_HpW;
             Pos = {side * (Atk_Offset_X + XCout * atkCount), Atk_Offset_Y + YCout * atkCount, 0};
-            ++Cout_Atk;
+            Cout_Atk = WrapAdd(Cout_Atk, 1);
             break;
         case AtkNumberType::Skill:
         case AtkNumberType::Shield:
             Pos = {side * (Skill_Offset_X + XCout * atkCount), Skill_Offset_Y - YCout * skillCount,
                    0};
-            ++Cout_Skill;
+            Cout_Skill = WrapAdd(Cout_Skill, 1);
             if (_Skilltype == AtkNumberType::Shield) {
                 text->color = Color32_HpSh;
             } else if (IsGray) {

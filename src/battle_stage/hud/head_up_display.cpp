@@ -217,15 +217,16 @@ Routine CRoleUI::ApplyHit(int dmg, AtkNumberType kind, int hitTimes, float secon
         co_await Seconds(0.3f);
     }
     if (hitTimes != 0) {
-        (kind == AtkNumberType::Shield ? Uidata_Shield : Uidata_Hp) += dmg;
+        int& shown = kind == AtkNumberType::Shield ? Uidata_Shield : Uidata_Hp;
+        shown = WrapAdd(shown, dmg);
         SetHpStrip();
     }
-    HP = std::max(0, HP + dmg);
+    HP = std::max(0, WrapAdd(HP, dmg));
     co_await Seconds(seconds);
     if (kind == AtkNumberType::Skill || kind == AtkNumberType::Shield) {
-        --Cout_Skill;
+        Cout_Skill = WrapSub(Cout_Skill, 1);
     } else if (kind == AtkNumberType::NorAtk) {
-        --Cout_Atk;
+        Cout_Atk = WrapSub(Cout_Atk, 1);
     }
 }
 
@@ -245,7 +246,7 @@ void CRoleUI::SetHPWithoutNumber(int hp) {
 void CRoleUI::SetHPMax(int hp, AtkNumberType _Skilltype) {
     // A fall only shows its number, so that the shown HP is kept whatever the kind of number and
     // whether or not the display is active.
-    Uidata_HpMax += hp;
+    Uidata_HpMax = WrapAdd(Uidata_HpMax, hp);
     SetHpDown(hp, _Skilltype, 0, 0, 0, hp <= 0 ? 0 : 1, false, 0);
     Uidata_Hp = std::min(Uidata_Hp, Uidata_HpMax);
     SetHpStrip();

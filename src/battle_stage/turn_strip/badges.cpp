@@ -1,5 +1,6 @@
 #include "battle_stage/turn_strip/turn_strip.h"
 #include "platform/assets/package.h"
+#include "platform/core/number.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/instantiate.h"
 
@@ -47,6 +48,7 @@ void CUIAtkOrder::SetOrder(int _order, bool _isLeft, bool _isBig) {
 
 void CUIStart::SetAbt(const std::string& _Iconname, int _lv, int _skilllv, int _start, int _occ,
                       const std::string& _name) {
+    CheckCount(_start, kMaxMadeAtOnce, "stars");
     if (Name) {
         Name->text = _name;
     }

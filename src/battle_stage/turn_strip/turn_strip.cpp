@@ -5,6 +5,7 @@
 #include "battle_stage/hud/shown.h"
 #include "frame/content/resources.h"
 #include "platform/core/error.h"
+#include "platform/core/number.h"
 #include "platform/tween/tweens.h"
 
 namespace tactics {
@@ -136,7 +137,7 @@ void CUIupdate::NextIcon(int _Index, bool _IsFast) {
             slot->Hid();
             continue;
         }
-        --slot->Index;
+        slot->Index = WrapSub(slot->Index, 1);
         RectTransform& rectangle = slot->Rect();
         TweenProperty(rectangle, &RectTransform::AnchoredPosition,
                       &RectTransform::SetAnchoredPosition, Vector2(PosX(slot->Index), posY_1),
@@ -146,7 +147,7 @@ void CUIupdate::NextIcon(int _Index, bool _IsFast) {
         }
     }
     // The caller's count may run ahead of the queue; then there is nothing to bring in.
-    if (List_headDatas.Count() - _Index < kShownSlots || headDataIndex_ < 0 ||
+    if (WrapSub(List_headDatas.Count(), _Index) < kShownSlots || headDataIndex_ < 0 ||
         headDataIndex_ >= List_headDatas.Count()) {
         return;
     }
@@ -166,7 +167,7 @@ void CUIupdate::NextIcon(int _Index, bool _IsFast) {
 
 void CUIupdate::ShowRound() {
     atkOrder_ = 0;
-    ++round;
+    round = WrapAdd(round, 1);
     SetText(RoundText, fmt::format("Round. {}", TwoDigits(round)));
     SetText(RoundNumber, std::to_string(round));
     SetShown(GmaeStartUI, false);
@@ -182,7 +183,7 @@ Routine CUIupdate::IeHideRound() {
 
 void CUIupdate::RoundAddOne() {
     atkOrder_ = 0;
-    ++round;
+    round = WrapAdd(round, 1);
     SetShown(GmaeStartUI, false);
     SetShown(RoudnUI, false);
     SetText(TipsRoundText, fmt::format("Round.{}", round));

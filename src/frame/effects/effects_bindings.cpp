@@ -114,7 +114,8 @@ void DescribeParabola(Registry& registry) {
         .Field("launchAngle", &P::launchAngle)
         .Field("IsMove", &P::IsMove)
         .Field("IsUseGravity", &P::IsUseGravity)
-        .Field("segmentCount", &P::segmentCount)
+        .Field(
+            "segmentCount", [](const P& self) { return self.segmentCount; }, &P::SetSegmentCount)
         .Field("LineRendererList", &P::LineRendererList)
         .Property("hitInfo", &P::hitInfo)
         .Field("bullet", &P::bullet)

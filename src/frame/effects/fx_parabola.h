@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/list.h"
+#include "platform/core/number.h"
 #include "platform/render/lines.h"
 #include "platform/scene/physics.h"
 
@@ -37,7 +38,9 @@ public:
     bool IsMove = false;    // not read
     /// Without it the flight is a straight line.
     bool IsUseGravity = false;
+    /// At most kMaxDashes: each dash is an object, and each is tested every fixed step.
     int segmentCount = 40;
+    static constexpr int kMaxDashes = 4096;
     /// Index 0 is nearest the launcher.
     List<Handle<LineRenderer>> LineRendererList;
     std::optional<RaycastHit> hitInfo;
@@ -51,6 +54,9 @@ public:
 
     void OnStart() override;
     void OnFixedStep() override;
+
+    /// A count above kMaxDashes is an error, and changes nothing.
+    void SetSegmentCount(int count) { segmentCount = CheckCount(count, kMaxDashes, "dashes"); }
 
     /// Where the flight is after `t` seconds.
     Vector3 PositionAt(float t) const;

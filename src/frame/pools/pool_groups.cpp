@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/pools/pool_manager.h"
+#include "platform/core/number.h"
 #include "platform/scene/instantiate.h"
 
 namespace tactics {
@@ -72,6 +73,7 @@ void PoolCacheGroup::Clear() {
 
 void PoolMassGroup::Init(Handle<SceneObject> pGo, std::string pPoolName, int pMax, int pMin,
                          EPoolMode pMode) {
+    CheckCount(pMin, kMaxMadeAtOnce, "copies");
     _GroupRoot = SceneObject::Create(pPoolName, *CMgrPool::Instance().GetMassRoot());
     _Template = std::move(pGo);
     PoolName = std::move(pPoolName);
@@ -89,6 +91,7 @@ void PoolMassGroup::Update() {
 }
 
 void PoolMassGroup::preLoad() {
+    CheckCount(Min, kMaxMadeAtOnce, "copies");
     for (auto missing = Min - std::ssize(_PoolList); missing > 0; --missing) {
         AddCopy();
     }

@@ -1,5 +1,6 @@
 #include "frame/pools/pool_manager.h"
 
+#include "platform/core/number.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/time.h"
 
@@ -93,6 +94,7 @@ void CMgrPool::PushToCache(Handle<SceneObject> pGo, const OptionalText& pName,
 
 void CMgrPool::PushToCacheNum(Handle<SceneObject> pGo, const OptionalText& pName,
                               const std::string& pGroupName, int pNum) {
+    CheckCount(pNum, kMaxMadeAtOnce, "copies");
     InitCache(pGroupName, std::max(pNum, 1));
     for (int i = 1; i < pNum; ++i) {
         PushToCache(Instantiate(*pGo), pName, pGroupName);

@@ -39,6 +39,18 @@ inline int RoundToInt(double value) {
     return ToInt(std::nearbyint(value));
 }
 
+/// Objects that one call may make from a count it is given; more would never fit in memory.
+constexpr int kMaxMadeAtOnce = 1 << 16;
+
+/// A count from a script or content that sizes a loop or an allocation. One above `most` could
+/// never be made, so it is an error at once rather than a wait for the memory to run out.
+inline int CheckCount(int count, int most, const char* what) {
+    if (count > most) {
+        throw Error("{} is too many {}; at most {}", count, what, most);
+    }
+    return count;
+}
+
 // Arithmetic on values that scripts or content can influence wraps around at 32 bits.
 
 constexpr int WrapAdd(int a, int b) {

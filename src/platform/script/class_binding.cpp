@@ -27,6 +27,11 @@ std::string MemberName(const ClassInfo& type, std::string_view member) {
     return fmt::format("{}.{}", type.name.empty() ? type.root : type.name, member);
 }
 
+/// Whether the proxy holds an object or value of the class; its own class is the common case.
+bool IsOfClass(const Proxy& proxy, const ClassInfo& type) {
+    return proxy.actual == &type || (proxy.actual && proxy.actual->IsA(type));
+}
+
 void* LiveSelf(Proxy& proxy) {
     void* self = proxy.Self();
     if (!self) {
@@ -38,7 +43,7 @@ void* LiveSelf(Proxy& proxy) {
 int CallOnInstance(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua, 1);
     Proxy* proxy = Proxy::At(lua, 1);
-    if (!proxy || !proxy->actual || !proxy->actual->IsA(*method.owner)) {
+    if (!proxy || !IsOfClass(*proxy, *method.owner)) {
         RaiseLuaError(lua, MemberName(*method.owner, method.name),
                       fmt::format("called on {}; call it with ':'", DescribeLuaValue(lua, 1)));
     }
@@ -102,8 +107,12 @@ int AccessMember(lua_State* lua) {
         RaiseLuaError(lua, name(), found == LUA_TNIL ? "no such member" : "it is a method");
     }
     const auto& field = *static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+    Proxy* proxy = kOnClass ? nullptr : Proxy::At(lua, 1);
+    if (!kOnClass && (!proxy || !IsOfClass(*proxy, *field.owner))) {
+        RaiseLuaError(lua, name(), fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+    }
     return WithLuaErrors(lua, name, [&] {
-        void* self = kOnClass ? nullptr : LiveSelf(*static_cast<Proxy*>(lua_touserdata(lua, 1)));
+        void* self = kOnClass ? nullptr : LiveSelf(*proxy);
         return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self);
     });
 }
@@ -156,7 +165,10 @@ int AreEqual(lua_State* lua) {
 
 /// "Vector3(1.0, 2.0, 3.0)", "SceneObject: 17", "SceneObject: destroyed".
 int ToText(lua_State* lua) {
-    auto& proxy = *static_cast<Proxy*>(lua_touserdata(lua, 1));
+    Proxy& proxy = Proxy::Checked(lua, 1, "__tostring");
+    if (!proxy.actual) {
+        RaiseLuaError(lua, "__tostring", fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+    }
     std::string text;
     if (!proxy.Self()) {
         text = ": destroyed";
@@ -238,13 +250,17 @@ void BindClasses(lua_State* lua) {
 }
 
 const ClassInfo* ClassAt(lua_State* lua, int index) {
+    index = lua_absindex(lua, index);
     if (!lua_istable(lua, index) || !lua_getmetatable(lua, index)) {
         return nullptr;
     }
     lua_rawgetp(lua, -1, &kClassKey);
     const auto* type = static_cast<const ClassInfo*>(lua_touserdata(lua, -1));
-    lua_pop(lua, 2);
-    return type;
+    // Scripts can rewrite a metatable, so the class counts only while its table is the one kept.
+    const bool isKept = type && lua_rawgetp(lua, LUA_REGISTRYINDEX, type) == LUA_TTABLE &&
+                        lua_rawequal(lua, -1, index);
+    lua_pop(lua, type ? 3 : 2);
+    return isKept ? type : nullptr;
 }
 
 void PushInstanceMetatable(lua_State* lua, const ClassInfo& type, bool needsCollection) {

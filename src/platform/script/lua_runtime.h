@@ -3,6 +3,7 @@
 #include <lua.hpp>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "platform/core/error.h"
 #include "platform/reflect/type_info.h"
@@ -36,8 +37,8 @@ public:
     void Protected(Body body) {
         const Entry entry(*this, 2);
         lua_pushcfunction(lua_, &RunBody<Body>);
-        lua_pushlightuserdata(lua_, &body);
-        ProtectedCall(1, 0);
+        nextBody_ = &body;
+        ProtectedCall(0, 0);
     }
 
     /// Brackets every use of the main thread from C++: makes room on its stack, tidies the stack
@@ -64,6 +65,9 @@ private:
 
     lua_State* lua_;
     int handler_ = 0;  // stack index of the innermost Entry's message handler; 0 outside any
+    // What the RunBody being called is to run; taken as it starts, so that a script that gets hold
+    // of RunBody through the debug library finds nothing to run.
+    void* nextBody_ = nullptr;
     std::shared_ptr<LuaRuntime> closeWanted_;  // keeps this alive until then
 };
 
@@ -106,7 +110,11 @@ int WithLuaErrors(lua_State* lua, const Context& context, const Body& body) {
 
 template <class Body>
 int LuaRuntime::RunBody(lua_State* lua) {
-    Body& body = *static_cast<Body*>(lua_touserdata(lua, 1));
+    void* next = std::exchange(Of(lua).nextBody_, nullptr);
+    if (!next) {
+        RaiseLuaError(lua, "", "the host's function is not for scripts");
+    }
+    Body& body = *static_cast<Body*>(next);
     return WithLuaErrors(
         lua, [] { return ""; },
         [&] {

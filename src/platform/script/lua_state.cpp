@@ -8,6 +8,7 @@
 #include "platform/script/lua_runtime.h"
 #include "platform/script/marshal.h"
 #include "platform/script/modules/modules.h"
+#include "platform/script/standard_libraries.h"
 
 namespace tactics {
 namespace {
@@ -46,6 +47,7 @@ void SetPackageField(lua_State* lua, const char* field, const std::string& value
 LuaState::LuaState() : runtime_(std::make_shared<LuaRuntime>()) {
     runtime_->Protected([](lua_State* lua) {
         luaL_openlibs(lua);
+        GuardStandardLibraries(lua);
         // Scripts come from the content, not from whichever folder the program was started in.
         SetPackageField(lua, "path", "");
         SetPackageField(lua, "cpath", "");

@@ -3,6 +3,8 @@
 #include "platform/reflect/type_of.h"
 #include "platform/script/class_binding.h"
 #include "platform/script/collection_binding.h"
+#include "platform/script/lua_runtime.h"
+#include "platform/script/marshal.h"
 
 namespace tactics {
 
@@ -22,9 +24,17 @@ void Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value, const 
     lua_setmetatable(lua, -2);
 }
 
+Proxy& Proxy::Checked(lua_State* lua, int index, const char* member) {
+    Proxy* proxy = At(lua, index);
+    if (!proxy) {
+        RaiseLuaError(lua, member, fmt::format("called on {}", DescribeLuaValue(lua, index)));
+    }
+    return *proxy;
+}
+
 // Another finalizer may bring the proxy back, so it is left holding none, as if destroyed.
 int Proxy::Collect(lua_State* lua) {
-    auto* proxy = static_cast<Proxy*>(lua_touserdata(lua, 1));
+    Proxy* proxy = &Checked(lua, 1, "__gc");
     proxy->type->destroy(proxy->Payload());
     if (proxy->type->kind == TypeKind::Value) {
         proxy->type = &TypeOf<Handle<Entity>>();
@@ -34,7 +44,8 @@ int Proxy::Collect(lua_State* lua) {
 }
 
 void FinishProxyMetatable(lua_State* lua, const char* name, bool needsCollection) {
-    // Hiding the metatable lets its functions trust their first argument.
+    // Hidden from getmetatable; the debug library still hands it out, so its functions check what
+    // they are called on.
     for (const char* key : {"__name", "__metatable"}) {
         lua_pushstring(lua, name);
         lua_setfield(lua, -2, key);

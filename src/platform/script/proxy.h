@@ -22,6 +22,11 @@ struct Proxy {
         return ours ? proxy : nullptr;
     }
 
+    /// The proxy that a metamethod was called on; any other value is a Lua error naming `member`.
+    /// Scripts can reach the metamethods through the debug library, so none may trust its first
+    /// argument.
+    static Proxy& Checked(lua_State* lua, int index, const char* member);
+
     /// Pushes a new proxy that holds a copy of `value`.
     static void Push(lua_State* lua, const TypeInfo& type, const void* value,
                      const ClassInfo* actual);

@@ -6,6 +6,7 @@
 #include "battle_stage/hud/buff_icons.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "frame/content/resources.h"
+#include "platform/core/number.h"
 #include "platform/scene/instantiate.h"
 #include "platform/tween/tweens.h"
 #include "presentation/unit_view/unit_view.h"
@@ -122,7 +123,7 @@ void CAnimation::RemoveBuff(int BuffType) {
     if (index < 0) {
         return;
     }
-    List_SameNumber[index] -= 1;
+    List_SameNumber[index] = WrapSub(List_SameNumber[index], 1);
     if (List_SameNumber[index] < 1) {
         if (List_Effect[index]) {
             List_Effect[index]->Destroy();
@@ -146,7 +147,7 @@ void CAnimation::RemoveBuffEffect(const std::string& name, int buffType) {
             }
         }
     }
-    List_SameNumber[index] -= 1;
+    List_SameNumber[index] = WrapSub(List_SameNumber[index], 1);
     if (List_SameNumber[index] == 0) {
         List_Effect.RemoveAt(index);
         List_EffType.RemoveAt(index);
@@ -171,7 +172,7 @@ bool CAnimation::GetTempt() {
 
 TACTICS_SET_ATTRIBUTE(SetAtk, int, unit.m_RealAtk = value)
 TACTICS_SET_ATTRIBUTE(SetAtkRatio, float, unit.m_RealAtkRatio += value)
-TACTICS_SET_ATTRIBUTE(SetSupport, int, unit.m_Suppart += value)
+TACTICS_SET_ATTRIBUTE(SetSupport, int, unit.m_Suppart = WrapAdd(unit.m_Suppart, value))
 TACTICS_SET_ATTRIBUTE(SetDef, float, unit.m_RealDef = value)
 TACTICS_SET_ATTRIBUTE(SetCrit, float, unit.RealCrit = value)
 TACTICS_SET_ATTRIBUTE(SetCritDMG, float, unit.RealCritDmg = value)
@@ -182,7 +183,7 @@ TACTICS_SET_ATTRIBUTE(AddShield, int, unit.Shield_Value = value)
 
 void CAnimation::ThisDead(int _Dmg) {
     Unit& unit = DataOf(*this);
-    unit.m_HP = std::max(unit.m_HP - _Dmg, 0);
+    unit.m_HP = std::max(WrapSub(unit.m_HP, _Dmg), 0);
 }
 
 void CAnimation::BeHit(bool isCrit, bool _canShield, int _Dmg, int atkNumberType, bool _isGrey) {
@@ -197,14 +198,14 @@ void CAnimation::BeHit(bool isCrit, bool _canShield, int _Dmg, int atkNumberType
     if (isCrit) {
         unit.ThisTurnCrit_N = true;
     }
-    unit.m_AllNumber_In += _Dmg;
+    unit.m_AllNumber_In = WrapAdd(unit.m_AllNumber_In, _Dmg);
     int value = _Dmg;
     int blocked = 0;
     const int shield = unit.Shield_Value;
     if (value < 0 && _canShield && shield > 0) {
         if (shield + value > 0) {
             unit.Shield_Value = shield + value;
-            blocked = -value;
+            blocked = WrapSub(0, value);
             value = 0;
         } else {
             unit.Shield_Value = 0;
@@ -212,7 +213,7 @@ void CAnimation::BeHit(bool isCrit, bool _canShield, int _Dmg, int atkNumberType
             value = shield + value;
         }
     }
-    unit.m_HP = std::min(unit.m_HP + value, unit.m_HPmax);
+    unit.m_HP = std::min(WrapAdd(unit.m_HP, value), unit.m_HPmax);
     if (myHpUi) {
         myHpUi->SetHpDown(value, Kind(atkNumberType), isCrit ? 1 : 0, 0, 0, 1, _isGrey, blocked);
     }
@@ -225,7 +226,7 @@ void CAnimation::Resurrection(int _resurrectionValue) {
     }
     Unit& unit = DataOf(*this);
     // Never above the maximum, also from a negative HP.
-    unit.m_HP = unit.m_HP + _resurrectionValue > unit.m_HPmax
+    unit.m_HP = WrapAdd(unit.m_HP, _resurrectionValue) > unit.m_HPmax
                     ? unit.m_HPmax
                     : std::min(_resurrectionValue, unit.m_HPmax);
 }

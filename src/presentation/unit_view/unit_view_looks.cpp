@@ -2,6 +2,7 @@
 #include "battle_rules/unit/unit.h"
 #include "battle_stage/stage/battle_manager.h"
 #include "battle_stage/turn_strip/turn_strip.h"
+#include "platform/core/number.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "presentation/unit_view/unit_view.h"
@@ -315,7 +316,8 @@ Array<float> CAnimation::LuaGetPos(bool IsLeft, int posX, int PosY) {
     const Vector3 step = IsLeft ? Vector3(M::LIntervalX, M::LIntervalY, M::LIntervalZ)
                                 : Vector3(M::RIntervalX, M::RIntervalY, M::RIntervalZ);
     const float s = IsLeft ? M::LOffset : -M::LOffset;
-    const float c = static_cast<float>(posX - 1), r = static_cast<float>(PosY - 1);
+    const float c = static_cast<float>(WrapSub(posX, 1));
+    const float r = static_cast<float>(WrapSub(PosY, 1));
     return Array<float>(
         {origin.x + step.x * c + s * r, origin.y + step.y * r, origin.z + step.z * r});
 }

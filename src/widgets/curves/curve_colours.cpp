@@ -1,3 +1,4 @@
+#include "platform/core/number.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
@@ -136,7 +137,7 @@ void UITX_OrderinLayer::OnWake() {
 void UITX_OrderinLayer::Order(bool raised) {
     for (int i = 0; i < listSize && i < sons.Count() && i < initialLayer.Count(); ++i) {
         if (const Handle<ParticleSystem> son = sons[i]) {
-            son->sortingOrder = initialLayer[i] + (raised ? effestLayer : 0);
+            son->sortingOrder = WrapAdd(initialLayer[i], raised ? effestLayer : 0);
         }
     }
 }

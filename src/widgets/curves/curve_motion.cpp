@@ -1,3 +1,4 @@
+#include "platform/core/number.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "widgets/curves/curve_effects.h"
@@ -187,7 +188,8 @@ void UITX_CurveDestroy::UITX_sonsReset_false() {
 }
 
 void UITX_CurveDestroy::ZijiDestroy() {
-    if (--size <= 0) {
+    size = WrapSub(size, 1);
+    if (size <= 0) {
         Owner().Destroy();
     }
 }

@@ -154,7 +154,7 @@ void AnimPic::Show(bool shown) {
 void AnimPic::SetSheet() {
     deltaX = 1.0f / static_cast<float>(Columns());
     deltaY = 1.0f / static_cast<float>(Rows());
-    countMax = Columns() * Rows();
+    countMax = WrapMul(Columns(), Rows());
     if (const Handle<Renderer> renderer = render()) {
         const Ref<Material> material = renderer->GetMaterial();
         material->SetTextureScale(kMainTexture, {deltaX, deltaY});
@@ -211,7 +211,7 @@ void AnimPic::OnStep() {
     if (now < lastUpdateTime + IntervalTime) {
         return;
     }
-    if (_count == countMax - 1) {
+    if (_count == WrapSub(countMax, 1)) {
         if (isLoop) {
             _count = 0;
         } else {
@@ -220,7 +220,7 @@ void AnimPic::OnStep() {
         }
     }
     ShowCell(_count);
-    ++_count;
+    _count = WrapAdd(_count, 1);
     lastUpdateTime = now;
 }
 
@@ -251,7 +251,7 @@ void TextureAnimation::OnStep() {
     if (animLength <= 0 || animLength > textureArray.Count()) {
         return;
     }
-    frameIndex = Remainder(frameIndex + 1, animLength);
+    frameIndex = Remainder(WrapAdd(frameIndex, 1), animLength);
     if (const Ref<Texture>& texture = textureArray[frameIndex]) {
         mat->SetTexture(kMainTexture, texture);
     }

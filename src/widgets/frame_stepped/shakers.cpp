@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/core/number.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
@@ -45,7 +46,7 @@ void UIFX_Shake::StartShakingRandom(float minDistance, float maxDistance, float 
     actualStartingRotationAmount.w = 1;
     actualShakeSpeed = shakeSpeed * random.Range(0.8f, 1.2f);
     actualDecreaseMultiplier = decreaseMultiplier * random.Range(0.8f, 1.2f);
-    actualNumberOfShakes = numberOfShakes + random.Range(-2, 2);
+    actualNumberOfShakes = WrapAdd(numberOfShakes, random.Range(-2, 2));
     Begin();
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/lists/loop_list.h"
 
+#include "platform/core/number.h"
 #include "platform/core/text.h"
 
 namespace tactics {
@@ -8,10 +9,11 @@ void CellIndexSource::ProvideData(Handle<RectTransform> cell, int index) {
     if (firstName.empty()) {
         firstName = cell->Owner().Name();
     }
-    cell->Owner().SetName(std::to_string(index + 1));
+    const int number = WrapAdd(index, 1);
+    cell->Owner().SetName(std::to_string(number));
     if (LuaEventCell) {
         const auto event = LuaEventCell;
-        event(cell, index + 1);
+        event(cell, number);
     }
 }
 
@@ -103,9 +105,9 @@ void UILoopList::OnEndDrag(const PointerEvent& event) {
     const int sign = travel < 0 ? -1 : 1;
     if (std::abs(travel) > adsorbentLength) {
         const int limit = maxItemIndex != 0 ? maxItemIndex : totalCount;
-        int target = curItemIndex + adsorbentCount * sign;
+        int target = WrapAdd(curItemIndex, WrapMul(adsorbentCount, sign));
         if (limit != -1) {
-            target = std::clamp(target, 0, std::max(0, limit - 1));
+            target = std::clamp(target, 0, std::max(0, WrapSub(limit, 1)));
         }
         ScrollToCell(target, adsorbentSpeed);
     } else {
@@ -123,7 +125,7 @@ void UILoopList::TakeIndexFromChild(float position) {
     }
     const Handle<SceneObject> child = content->Owner().Child(static_cast<int>(place));
     if (const std::optional<int> number = child ? TryParseInt(child->Name()) : std::nullopt) {
-        curItemIndex = *number - 1;
+        curItemIndex = WrapSub(*number, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/effects/fx_component.h"
 #include "frame/tools/tools.h"
+#include "platform/core/number.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
@@ -350,6 +351,7 @@ List<Vector2> LinePolygon::CreateLineVerticies(const List<Vector2>& points, floa
 }
 
 List<int> LinePolygon::CreateTriangles(int point_count) {
+    CheckCount(point_count, LineRenderer::kMaxPositions, "points");
     List<int> triangles;
     for (int k = 0; k + 1 < point_count; ++k) {
         for (const int index : {2 * k, 2 * k + 1, 2 * k + 2, 2 * k + 2, 2 * k + 1, 2 * k + 3}) {
@@ -415,6 +417,7 @@ Vector3 FxParabola2::CalculateCubicBezierPoint(float t, Vector3 p0, Vector3 p1, 
 
 List<Vector3> FxParabola2::GetBeizerList(Vector3 startPoint, Vector3 controlPoint, Vector3 endPoint,
                                          int segmentNum) {
+    CheckCount(segmentNum, LineRenderer::kMaxPositions, "points");
     List<Vector3> points;
     for (int i = 1; i <= segmentNum; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segmentNum);

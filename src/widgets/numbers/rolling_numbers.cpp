@@ -15,6 +15,10 @@
 namespace tactics {
 namespace {
 
+/// Cells on either side of the point at most, far beyond the digits of any number the widget can
+/// hold.
+constexpr int kMaxCells = 256;
+
 RectTransform& RectOf(const Handle<Text>& cell) {
     return cell->Rectangle();
 }
@@ -45,7 +49,8 @@ void UIRoll_Score::OnWake() {
 }
 
 void UIRoll_Score::CreateText() {
-    const int n = _numberCount + _floatCount;
+    const int n = WrapAdd(CheckCount(_numberCount, kMaxCells, "digit cells"),
+                          CheckCount(_floatCount, kMaxCells, "fraction digits"));
     const RectTransform* own = Owner().FindComponent<RectTransform>();
     const float w = own ? own->SizeDelta().x : 0;
     const float s = RectOf(_template).SizeDelta().x;
@@ -130,6 +135,7 @@ std::string UIRoll_Score::Check(const std::string& str) const {
     if (!_isFloat) {
         return str;
     }
+    CheckCount(_floatCount, kMaxCells, "fraction digits");
     const size_t point = str.find('.');
     if (point == std::string::npos || point == 0) {
         return str + "." + std::string(_floatCount, '0');

@@ -6,6 +6,12 @@
 #include "widgets/scroll/scroll_helpers.h"
 
 namespace tactics {
+namespace {
+
+/// Every frame tests each index up to the highest; more than this would stall the frame.
+constexpr int kMaxIndexes = 1 << 16;
+
+}  // namespace
 
 void ScrollBarFading::OnStart() {
     scroll_ = FindScrollView();
@@ -72,7 +78,7 @@ void ScrollIndexListening::Init() {
 void ScrollIndexListening::AddListener(std::function<void(int)> _LuaCall, double _IndexObjSum,
                                        double _TotalMaxIndex) {
     _PerIndexObjSum = static_cast<float>(ToInt(_IndexObjSum));
-    _TotalIndexMAX = ToInt(_TotalMaxIndex);
+    _TotalIndexMAX = CheckCount(ToInt(_TotalMaxIndex), kMaxIndexes, "indexes");
     _LuaCallFunc = std::move(_LuaCall);
     Highest() = 0;
 }
@@ -82,8 +88,9 @@ void ScrollIndexListening::OnStep() {
         return;
     }
     const float y = _ListenTargetObj->LocalPosition().y;
+    const int highest = CheckCount(_TotalIndexMAX, kMaxIndexes, "indexes");
     int reached = 0;
-    for (int i = 0; i <= _TotalIndexMAX; ++i) {
+    for (int i = 0; i <= highest; ++i) {
         if (y >= _PerIndexObjSum * static_cast<float>(i) * 100 + 125 - 650) {
             reached = i;
         }
@@ -111,7 +118,7 @@ int UIScrollCombine::SectionOfRow(int row) const {
         if (rows >= row) {
             break;
         }
-        row -= rows;
+        row = WrapSub(row, rows);
         ++section;
     }
     return section;

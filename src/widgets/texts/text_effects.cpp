@@ -4,6 +4,7 @@
 
 #include "frame/host/lua_host.h"
 #include "frame/timers/timer_manager.h"
+#include "platform/core/number.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/scene/scene_object.h"
@@ -25,7 +26,7 @@ bool TypeOn(float& timer, float interval, int& position, const std::string& word
     }
     timer = 0;
     const int length = CharacterCount(words);
-    position = std::min(position + 1, length);
+    position = position < length ? position + 1 : length;
     if (text) {
         text->text = std::string(Characters(words, 0, position));
     }
@@ -287,7 +288,8 @@ std::string TextRandJump::TextRandData::Step(float seconds) {
     }
     Dis += seconds;
     if (Dis - Interval > 0) {
-        if (++CurRandCount > RandCount) {
+        CurRandCount = WrapAdd(CurRandCount, 1);
+        if (CurRandCount > RandCount) {
             Finish = true;
             CurText = Text;
         } else {
@@ -307,7 +309,7 @@ void TextRandJump::OnStep() {
     const float seconds = Time::Delta();
     const int count = JumpData.Count();
     _Dis += seconds;
-    if (CharCurPos < count && _Dis > CharIntervalList[CharCurPos - 1]) {
+    if (CharCurPos < count && _Dis > CharIntervalList[WrapSub(CharCurPos, 1)]) {
         _Dis -= CharIntervalList[CharCurPos];
         ++CharCurPos;
     }

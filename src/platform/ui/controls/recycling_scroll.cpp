@@ -1,5 +1,6 @@
 #include "platform/ui/controls/recycling_scroll.h"
 
+#include "platform/core/number.h"
 #include "platform/scene/time.h"
 #include "platform/tween/ease.h"
 
@@ -16,8 +17,10 @@ int Priority(int kind) {
     return kPriorities[kind];
 }
 
+/// For a divisor of 1 or more; any dividend.
 int FloorDivide(int value, int divisor) {
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+    const int64_t quotient = int64_t{value} / divisor;
+    return static_cast<int>(quotient * divisor > value ? quotient - 1 : quotient);
 }
 
 int ToLine(double value) {
@@ -67,7 +70,7 @@ int RecyclingScroll::PerLine() const {
 
 int RecyclingScroll::LineCount() const {
     const int count = source_ ? source_->ItemCount() : 0;
-    return count < 0 ? -1 : (count + PerLine() - 1) / PerLine();
+    return count < 0 ? -1 : static_cast<int>((int64_t{count} + PerLine() - 1) / PerLine());
 }
 
 float RecyclingScroll::Scrolled() const {
@@ -198,7 +201,7 @@ bool RecyclingScroll::Apply(const Request& request) {
     }
     const float within = request.kind == Request::Keep ? Scrolled() : request.within;
     ReturnAll();
-    firstLine_ = endLine_ = toEnd ? line + 1 : line;
+    firstLine_ = endLine_ = toEnd ? WrapAdd(line, 1) : line;
     PlaceCells();
     ShiftContent(AlongAxis((toEnd ? 0 : within) - Scrolled()));
     const float view = ViewSize();
@@ -262,11 +265,11 @@ bool RecyclingScroll::FillAndTrim() {
 }
 
 bool RecyclingScroll::AddLine(bool atStart) {
-    const int line = atStart ? firstLine_ - 1 : endLine_;
+    const int line = atStart ? WrapSub(firstLine_, 1) : endLine_;
     const int perLine = PerLine();
     const int count = source_->ItemCount();
-    const int first = line * perLine;
-    const int items = count < 0 ? perLine : std::min(perLine, count - first);
+    const int first = WrapMul(line, perLine);
+    const int items = count < 0 ? perLine : std::min(perLine, WrapSub(count, first));
     float size = source_->LineSize(line);
     size = std::isfinite(size) ? std::max(0.0f, size) : 0;
     const bool hadLines = !lineSizes_.empty();
@@ -274,19 +277,19 @@ bool RecyclingScroll::AddLine(bool atStart) {
     extent_ += added;
     if (atStart) {
         lineSizes_.push_front(size);
-        --firstLine_;
+        firstLine_ = line;
         if (hadLines) {
             ShiftContent(AlongAxis(added));
         }
     } else {
         lineSizes_.push_back(size);
-        ++endLine_;
+        endLine_ = WrapAdd(line, 1);
     }
     const size_t firstNew = atStart ? 0 : cells_.size();
     const uint64_t round = round_;
     for (int i = 0; i < items; ++i) {
         CellSource* giver = source_;
-        Cell& cell = giver->TakeCell(first + i, *content);
+        Cell& cell = giver->TakeCell(WrapAdd(first, i), *content);
         if (round != round_ || IsDestroyed()) {
             // The cell came for a run that is gone.
             if (!IsDestroyed()) {
@@ -294,7 +297,7 @@ bool RecyclingScroll::AddLine(bool atStart) {
             }
             return false;
         }
-        cell.itemIndex = first + i;
+        cell.itemIndex = WrapAdd(first, i);
         cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(firstNew + i), &cell);
         if (pending_) {
             return false;
@@ -424,7 +427,7 @@ void RecyclingScroll::StepGlide() {
     const double step = next - now;
     if (std::abs(step) > kGlideViewsAFrame * ViewSize()) {
         const int line = source_->LineAt(next, spacing);
-        Ask({Request::From, line * PerLine(),
+        Ask({Request::From, WrapMul(line, PerLine()),
              static_cast<float>(next - source_->LineStart(line, spacing))});
     } else if (step != 0) {
         content->SetAnchoredPosition(content->AnchoredPosition() +
@@ -483,7 +486,7 @@ void RecyclingScroll::SetNormalizedAlong(int axis, float fraction) {
     const double offset = (axis == kVertical ? 1 - fraction : fraction) * room;
     const int line = source_->LineAt(offset, spacing);
     velocity[axis] = 0;
-    Ask({Request::From, line * PerLine(),
+    Ask({Request::From, WrapMul(line, PerLine()),
          static_cast<float>(offset - source_->LineStart(line, spacing))});
 }
 
