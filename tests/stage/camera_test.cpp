@@ -248,7 +248,11 @@ TEST_F(UtilityTest, AspectPresetsAndKeptRenderTextures) {
     const Ref<Texture> captured = CameraHelp::CaptureCamera(Array<Handle<Camera>>(List{eye}));
     EXPECT_EQ(std::pair(captured->Width(), captured->Format()),
               std::pair(2340, TextureFormat::Rgb));
-    EXPECT_EQ(eye->targetTexture, own);
+    EXPECT_FALSE(eye->targetTexture) << "a capture leaves the camera drawing to the screen";
+    CameraHelp::GetCameraRT("own", eye, 1, 8, 8);
+    const Ref<RenderTexture> rendered = CameraHelp::RenderCameras(Array<Handle<Camera>>(List{eye}));
+    EXPECT_NE(rendered, own);
+    EXPECT_EQ(eye->targetTexture, own) << "a render of several cameras gives the targets back";
     EXPECT_FALSE(CKQInput::RayGetCAnimation(100, 100));
 }
 

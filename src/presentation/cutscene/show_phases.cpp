@@ -268,13 +268,11 @@ void GorvandelShowManager::RunSkipEvent() {
     }
 }
 
-void GorvandelShowManager::EndAfterFailure(bool runSkipEvent) {
+void GorvandelShowManager::EndAfterFailure() {
     HasInit = false;
     IsEnd = true;
     atkIndex = 1;
-    if (runSkipEvent) {
-        RunSkipEvent();
-    }
+    RunSkipEvent();
     AttackAnimation_OnLeavePhase3();
 }
 

@@ -4,7 +4,8 @@
 --   Cutscene.Play(onFinish [, onSkip [, sceneName]])
 --       hides the scene `sceneName` (by default the battle stage's) and plays the cut-scene in its
 --       place; onFinish() is called once when it ends, however it ends, and onSkip() before it when
---       the player skips. The hidden scene comes back at the end. Returns at once.
+--       the player skips. The hidden scene comes back at the end, also when the show cannot be
+--       built. Returns at once.
 --   Cutscene.Skip()   skips a cut-scene that is playing, as the skip box's confirm button does
 --   Cutscene.show     the show string that Play stages; a driver may change its fields
 --
@@ -85,8 +86,15 @@ function Cutscene.Play(onFinish, onSkip, sceneName)
         sceneName = stage.scene.name
     end
     -- Once it has ended, the stage and the machines go until the next show loads them again.
+    -- A show that could not be built calls back with the scene's menus still hidden and what it
+    -- had built still there: the same release clears it, and the menus are shown again here.
     local function Finished()
         manager:DisposePreload()
+        for _, hidden in ipairs({manager.m_h1 or false, manager.m_h2 or false}) do
+            if hidden and Engine.Exists(hidden) then
+                hidden:SetActive(true)
+            end
+        end
         if onFinish then
             onFinish()
         end
