@@ -153,6 +153,14 @@ TEST_F(StageTest, TargetLinesMarkTheirCellsAndBlockHidesUntilTheyEnd) {
     BuildGrids();
     const Handle<NotedStageView> target = AddView(false, 9);
     target->Owner().SetLocalPosition({140, 30, 0});
+    // Arrays of different lengths are refused before anything is drawn or marked.
+    EXPECT_THROW(
+        stage->SetFloorSleLine(true, 6, 1, target, true, Array<bool>(List<bool>{false, false}),
+                               Array<int>(List<int>{5, 6}), Array<int>(List<int>{2}),
+                               Array<int>(List<int>{2, 1})),
+        Error);
+    EXPECT_FALSE(CFloor::IsLine);
+    EXPECT_EQ(BoxOn(*stage->RightUIgrounds.At(GridCellIndex(5, 2))), "");
     stage->SetFloorSleLine(true, 6, 1, target, true, Array<bool>(List<bool>{false, false}),
                            Array<int>(List<int>{5, 6}), Array<int>(List<int>{2, 2}),
                            Array<int>(List<int>{2, 1}));
