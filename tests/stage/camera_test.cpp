@@ -154,6 +154,9 @@ TEST_F(CameraTest, ShakesOfTheVirtualCameraFallBackToTheLastSwitchedTo) {
     camera.VirtualCameraShake_C(0, 0.3f, 10, 0, 0, 5, 0);
     RunFrames(2);
     EXPECT_GT(glm::length(VirtualCamera("CM_Default")->LocalEulerAngles()), 0.01f);
+
+    camera.FightCamera->Owner().GetComponent<CameraBrain>()->DestroyNow();
+    EXPECT_THROW(camera.VirtualCameraShake_C(0, 0.3f, 10, 0, 0, 5, 0), Error);
 }
 
 TEST_F(CameraTest, TheTestModePlaysItsListsAndWritesThemOut) {
