@@ -337,7 +337,7 @@ TEST_F(Cutscene, ATeardownMidWayCallsNobodyAndLateEventsDoNothing) {
     TakeLog();
 }
 
-TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
+TEST_F(Cutscene, CachesKeepTheirEntriesUntilUnLoadEvenWhenDestroyed) {
     GorvandelShowManager& manager = Manager();
     const std::string key = "ABOriginal/Battle/Role/Pilot.prefab";
     const Handle<SceneObject> second = SceneObject::Create("Second");
@@ -350,7 +350,14 @@ TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
     EXPECT_EQ(manager.lhGo->Name(), "Soldiers");
     manager.SkipCutscene();
     manager.AddCachePrefab(key, second);
+    EXPECT_TRUE(manager._CachePrefabs.ContainsKey(key));
+    EXPECT_FALSE(manager._CachePrefabs[key]) << "the destroyed one keeps the key";
+    manager.UnLoad();
+    EXPECT_TRUE(second) << "an object that was not cached is the caller's";
+    manager.AddCachePrefab(key, second);
     EXPECT_EQ(manager._CachePrefabs[key], second);
+    SetGlobal("showManager", Handle<GorvandelShowManager>(&manager));
+    EXPECT_THAT(LuaError("showManager:AddCachePrefab('x', nil)"), HasSubstr("AddCachePrefab"));
 }
 
 TEST_F(Cutscene, DisposePreloadBringsTheMapBackAndLetsTheShowsObjectsGo) {

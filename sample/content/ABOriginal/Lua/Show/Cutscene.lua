@@ -59,9 +59,16 @@ local StrikeType = {AoYi = 1}
 local CutType = {ZhuJue = 1}
 local AttackType = {AoYi = 1}
 
--- Loads whatever the cache lacks, or holds only destroyed, as a hidden copy kept across scenes.
+-- Loads whatever the cache lacks as a hidden copy kept across scenes. A cached template that has
+-- been destroyed keeps its key until the cache is emptied, so then everything is loaded anew.
 local function Prepare(manager)
     local cached = manager._CachePrefabs
+    for _, path in ipairs(Cutscene.templates) do
+        if cached:ContainsKey(path) and not Engine.Exists(cached[path]) then
+            manager:UnLoad()
+            break
+        end
+    end
     for _, path in ipairs(Cutscene.templates) do
         if not Engine.Exists(cached[path]) then
             Game.CMgrRes.Instance:LoadPrefabLua(path, true, function(copy)
@@ -85,11 +92,11 @@ function Cutscene.Play(onFinish, onSkip, sceneName)
         end
         sceneName = stage.scene.name
     end
-    -- Once it has ended, the stage and the machines go until the next show loads them again.
-    -- A show that could not be built calls back with the scene's menus still hidden and what it
-    -- had built still there: the same release clears it, and the menus are shown again here.
+    -- Once it has ended, the templates and the show's objects go until the next show loads them
+    -- again. A show that could not be built calls back with the scene's menus still hidden and
+    -- what it had built still there: the same release clears it, and the menus are shown again.
     local function Finished()
-        manager:DisposePreload()
+        manager:UnLoad()
         for _, hidden in ipairs({manager.m_h1 or false, manager.m_h2 or false}) do
             if hidden and Engine.Exists(hidden) then
                 hidden:SetActive(true)
