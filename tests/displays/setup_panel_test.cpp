@@ -188,6 +188,15 @@ TEST_F(SetupPanel, TheGridOpensTheEditorOnTheSlotsOwnCopy) {
     Click("Starts/Save");
     EXPECT_EQ(settings.GetText("leftdata"),
               std::string(kLeft101) + "505_0_0_0_0_5_1_0_0_0_0_0_0_0;");
+
+    // Opened on no button at all, saving is an error once the slot and its label have the texts.
+    TestSetAbt::Ind->SleButtonData = nullptr;
+    TestSetAbt::Ind->Open(true, 5, FieldsOf(*TestSetAbt::Ind->List_Left_GzData.At(5)), 0);
+    Type("Id", "606");
+    Click("SlotEditor/Save");
+    EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("opened on no slot button"));
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_EQ(Label(true, 6), "606");
 }
 
 TEST_F(SetupPanel, PanelsWireTheirButtonsWhenFirstShownNotWhenMade) {

@@ -163,6 +163,10 @@ void TestSetAbt::OnSaveClick() {
     for (int i = 0; i < kSlotFieldCount; ++i) {
         fields[i] = TextOf(inputs[i]);
     }
+    // Texts that the team's stored form cannot carry (a slot number off the grid, an order that
+    // is no number, a "_" or ";" inside a field) would be written into the slot, and then into the
+    // saved team, where they break the records after them; they are refused before anything
+    // changes.
     if (const std::string fault = CheckSlotTexts(fields, TextOf(AtkOrder)); !fault.empty()) {
         LogError("无法保存该格子: {}", fault);
         return;
@@ -170,16 +174,19 @@ void TestSetAbt::OnSaveClick() {
     const Ref<Test_GzData> slot = SideSlots(IsLeft).At(SleIndex);
     SetFields(*slot, fields);
     slot->AtkOrder = ParseInt(TextOf(AtkOrder));
-    if (TestSave::Ind) {
-        if (const Handle<TestRoot_1_18> grid =
-                IsLeft ? TestSave::Ind->LeftRoot : TestSave::Ind->RightRoot) {
-            grid->SetId(SlotIndexOf(*slot), slot);
-        }
+    if (!TestSave::Ind) {
+        throw Error("there is no team-setup panel");
     }
-    if (SleButtonData) {
-        SleButtonData->SetFields(fields);
-        SleButtonData->AtkOrder = slot->AtkOrder;
+    const Handle<TestRoot_1_18> grid = IsLeft ? TestSave::Ind->LeftRoot : TestSave::Ind->RightRoot;
+    if (!grid) {
+        throw Error("the team-setup panel has no {} grid", IsLeft ? "left" : "right");
     }
+    grid->SetId(SlotIndexOf(*slot), slot);
+    if (!SleButtonData) {
+        throw Error("the slot editor was opened on no slot button");
+    }
+    SleButtonData->SetFields(fields);
+    SleButtonData->AtkOrder = slot->AtkOrder;
     Owner().SetActive(false);
 }
 
