@@ -1,4 +1,6 @@
 #include "battle/battle_fixture.h"
+#include "battle_rules/shows/screen.h"
+#include "platform/scene/scene_object.h"
 
 namespace tactics {
 namespace {
@@ -76,6 +78,26 @@ TEST_F(Builder, ShakesAndShowDelaysCountFrames) {
     EXPECT_THAT(skill->Shake_Dlay.View(), ElementsAre(0.5f));
     EXPECT_THAT(skill->Show_Delay.View(), ElementsAre(0.2f, 0.4f));
     EXPECT_THAT(skill->Show_Number.View(), ElementsAre(0.5f, 1.5f));
+}
+
+/// A camera that only answers whether it is in test mode.
+class TestModeCamera : public Component, public BattleCamera {
+public:
+    void CameraShake_C(float, float, int, int, float, float, float, Views) override {}
+};
+
+TEST_F(Builder, ACameraInTestModeReadsThreeFieldsOfEachShakeAlsoWithoutViews) {
+    ASSERT_TRUE(CKQBattleLoop::OnlyFightData);
+    const auto camera = SceneObject::Create("Camera")->AddComponent<TestModeCamera>();
+    camera->IsTestModl = true;
+    BattleCamera::Current = camera;
+    Lua("B.SetWpen(1, '0', '15_0.3_5,30_1_2_3_4_5_6', {0}, {1})");
+    BattleCamera::Current = nullptr;
+    EXPECT_THAT(unit_->Shake_Dlay.View(), ElementsAre(0.5f, 1.0f));
+    EXPECT_THAT(unit_->Shake_Stg.View(), ElementsAre(5, 2));
+    EXPECT_THAT(unit_->Shake_Random.View(), ElementsAre(0, 0));
+    EXPECT_THAT(unit_->Shake_X.View(), ElementsAre(0, 0));
+    EXPECT_THAT(unit_->Shake_Z.View(), ElementsAre(0, 0));
 }
 
 TEST_F(Builder, ValuesByLevelTakeTheLastEntryForHigherLevels) {

@@ -238,6 +238,12 @@ TEST_F(ShownBattle, ANormalAttackShowsItsChainsOnTheMainTargetAndThenTheOthers) 
               "AddThisTurn_NolAtk(1, 2, true, 11, 0.4);AddThisTurn_NolAtk(1, 2, true, 12, 0.4);"
               "AddThisTurn_NolAtk(1, 3, false, 11, 0.4);AddThisTurn_NolAtk(1, 3, false, 12, 0.4);"
               "PlayThisTurn_Normal;");
+
+    // Without the turn's effect manager the call is the script's error, as a missing object is.
+    SetGlobal("loop", Handle<CKQBattleLoop>(&Loop()));
+    SetGlobal("attacker", attacker);
+    TurnEffects::Current = nullptr;
+    EXPECT_THAT(LuaError("loop:AddNorAtkEffect(attacker, 0.4)"), HasSubstr("turn-effect manager"));
 }
 
 }  // namespace

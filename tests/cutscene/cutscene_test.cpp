@@ -223,36 +223,20 @@ TEST_F(Cutscene, AMalformedShowStringChangesNothing) {
     EXPECT_THAT(log, HasSubstr("\"x\""));
 }
 
-TEST_F(Cutscene, FailuresEndTheShowOnceAndBringTheMapBack) {
-    struct Row {
-        const char* what;
-        std::function<void(Cutscene&)> spoil;
-        int skipEvents;
-    };
+TEST_F(Cutscene, AMissingAnchorOrMachineRunsTheSkipEventAndEndsTheShow) {
     // Each row spoils one more thing, found earlier in the build than the last.
-    for (const Row& row : {
-             Row{"no defence camera",
-                 [](Cutscene& c) {
-                     c.Manager()._CachePrefabs.Remove(
-                         "ABOriginal/Battle/Role/camlight/DefCam.prefab");
-                 },
-                 0},
-             Row{"no defender", [](Cutscene& c) { c.defender_->DestroyNow(); }, 1},
-             Row{"no stage anchor",
-                 [](Cutscene& c) { c.stage_->Find("scene_1/roleLH_point3")->DestroyNow(); }, 1},
-             Row{"no UI",
-                 [](Cutscene& c) {
-                     c.Manager()._CachePrefabs.Remove("ABOriginal/Battle/Scene/UI_Root.prefab");
-                 },
-                 0},
+    for (const auto& [what, spoil] :
+         std::initializer_list<std::pair<const char*, std::function<void(Cutscene&)>>>{
+             {"no defender", [](Cutscene& c) { c.defender_->DestroyNow(); }},
+             {"no stage anchor",
+              [](Cutscene& c) { c.stage_->Find("scene_1/roleLH_point3")->DestroyNow(); }},
          }) {
-        SCOPED_TRACE(row.what);
-        Cutscene& self = *this;
-        row.spoil(self);
+        SCOPED_TRACE(what);
+        spoil(*this);
         Lua("finished, skipEvents = 0, 0");
         Start();
         EXPECT_EQ(Count("finished"), 1);
-        EXPECT_EQ(Count("skipEvents"), row.skipEvents);
+        EXPECT_EQ(Count("skipEvents"), 1);
         EXPECT_FALSE(Manager().HasInit);
         EXPECT_TRUE(Manager().IsEnd);
         EXPECT_TRUE(map_->IsActiveSelf());
@@ -264,6 +248,44 @@ TEST_F(Cutscene, FailuresEndTheShowOnceAndBringTheMapBack) {
         RunFrames(3);
         EXPECT_EQ(Count("finished"), 1) << "nothing starts afterwards";
     }
+}
+
+TEST_F(Cutscene, AMissingTemplateOnlyCallsBackAndLeavesWhatWasDoneForTheScripts) {
+    struct Row {
+        const char* what;
+        const char* removed;  // from the cache
+        bool hasUi, hasAttackCamera;
+    };
+    // Each row takes one more template away, needed earlier in the build than the last.
+    for (const Row& row : {
+             Row{"no defence camera", "ABOriginal/Battle/Role/camlight/DefCam.prefab", true, true},
+             Row{"no attack camera", "ABOriginal/Battle/Role/camlight/AtkCam.prefab", true, false},
+             Row{"no UI", "ABOriginal/Battle/Scene/UI_Root.prefab", false, false},
+         }) {
+        SCOPED_TRACE(row.what);
+        Manager()._CachePrefabs.Remove(row.removed);
+        Lua("finished, skipEvents = 0, 0");
+        Start();
+        EXPECT_EQ(Count("finished"), 1);
+        EXPECT_EQ(Count("skipEvents"), 0);
+        EXPECT_FALSE(Manager().HasInit);
+        if (row.hasAttackCamera) {
+            EXPECT_FALSE(Manager().IsEnd) << "the show never began, so it has not ended";
+        }
+        EXPECT_FALSE(map_->IsActiveSelf());
+        EXPECT_FALSE(story_->IsActiveSelf());
+        EXPECT_FALSE(uiRoot_->IsActiveSelf());
+        EXPECT_EQ(static_cast<bool>(Manager().battleShow_uiRoot), row.hasUi);
+        EXPECT_EQ(static_cast<bool>(Manager().atk_camera), row.hasAttackCamera);
+        EXPECT_FALSE(Manager().def_camera);
+        EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("剧情演出"));
+        RunFrames(3);
+        EXPECT_EQ(Count("finished"), 1) << "nothing starts afterwards";
+    }
+    // The scripts put it right: the map comes back and the show's objects go.
+    Manager().DisposePreload();
+    EXPECT_TRUE(map_->IsActiveSelf());
+    EXPECT_FALSE(Manager().battleShow_uiRoot);
 }
 
 TEST_F(Cutscene, SurrenderEndsAtOnceAndHidesNothing) {
@@ -315,7 +337,7 @@ TEST_F(Cutscene, ATeardownMidWayCallsNobodyAndLateEventsDoNothing) {
     TakeLog();
 }
 
-TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
+TEST_F(Cutscene, CachesKeepTheirEntriesUntilUnLoadEvenWhenDestroyed) {
     GorvandelShowManager& manager = Manager();
     const std::string key = "ABOriginal/Battle/Role/Pilot.prefab";
     const Handle<SceneObject> second = SceneObject::Create("Second");
@@ -328,7 +350,14 @@ TEST_F(Cutscene, CachesKeepLiveEntriesAndReplaceDestroyedOnes) {
     EXPECT_EQ(manager.lhGo->Name(), "Soldiers");
     manager.SkipCutscene();
     manager.AddCachePrefab(key, second);
+    EXPECT_TRUE(manager._CachePrefabs.ContainsKey(key));
+    EXPECT_FALSE(manager._CachePrefabs[key]) << "the destroyed one keeps the key";
+    manager.UnLoad();
+    EXPECT_TRUE(second) << "an object that was not cached is the caller's";
+    manager.AddCachePrefab(key, second);
     EXPECT_EQ(manager._CachePrefabs[key], second);
+    SetGlobal("showManager", Handle<GorvandelShowManager>(&manager));
+    EXPECT_THAT(LuaError("showManager:AddCachePrefab('x', nil)"), HasSubstr("AddCachePrefab"));
 }
 
 TEST_F(Cutscene, DisposePreloadBringsTheMapBackAndLetsTheShowsObjectsGo) {

@@ -157,7 +157,7 @@ TEST_F(SetupPanel, RefusesSlotTextsThatItCouldNotReadBack) {
     }
 }
 
-TEST_F(SetupPanel, EachStartButtonCallsItsFunctionOnce) {
+TEST_F(SetupPanel, EachSettingOfAStartFunctionAddsOneMoreListener) {
     SetGlobal("panel", TestSave::Ind);
     Lua(R"(
         calls = ""
@@ -167,17 +167,48 @@ TEST_F(SetupPanel, EachStartButtonCallsItsFunctionOnce) {
     )");
     Click("Starts/Pvp");
     Click("Starts/Pvb3");
-    EXPECT_EQ(Eval<std::string>("calls"), "b3");
+    EXPECT_EQ(Eval<std::string>("calls"), "bb3") << "two listeners, both on the latest function";
     Click("Starts/Pve");
-    EXPECT_EQ(Eval<std::string>("calls"), "b3") << "no function, no listener";
+    EXPECT_EQ(Eval<std::string>("calls"), "bb3") << "no function, no listener";
     Lua("panel:SetFuc_StartPve(nil)");
     Click("Starts/Pve");
     EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("no function has been set"));
     EXPECT_EQ(TakeUncaughtCount(), 1);
+}
 
-    TestSave::Ind->LeftRoot->OnButtonClick(2);
+TEST_F(SetupPanel, TheGridOpensTheEditorOnTheSlotsOwnCopy) {
+    Fill(true, 3, "101", "1");
+    // Opened by the grid after slot 3's button, the editor must not save into slot 3's copy.
+    TestSave::Ind->LeftRoot->OnButtonClick(4);
     EXPECT_EQ(TestSetAbt::Ind->SleButtonData,
-              TestSave::Ind->LeftRoot->List_Button.At(2)->Owner().GetComponent<TestOnCilk>());
+              TestSave::Ind->LeftRoot->List_Button.At(4)->Owner().GetComponent<TestOnCilk>());
+    Type("Id", "505");
+    Type("AtkOrder", "2");
+    Click("SlotEditor/Save");
+    Click("Starts/Save");
+    EXPECT_EQ(settings.GetText("leftdata"),
+              std::string(kLeft101) + "505_0_0_0_0_5_1_0_0_0_0_0_0_0;");
+
+    // Opened on no button at all, saving is an error once the slot and its label have the texts.
+    TestSetAbt::Ind->SleButtonData = nullptr;
+    TestSetAbt::Ind->Open(true, 5, FieldsOf(*TestSetAbt::Ind->List_Left_GzData.At(5)), 0);
+    Type("Id", "606");
+    Click("SlotEditor/Save");
+    EXPECT_THAT(TakeLog(LogLevel::Error), HasSubstr("opened on no slot button"));
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_EQ(Label(true, 6), "606");
+}
+
+TEST_F(SetupPanel, PanelsWireTheirButtonsWhenFirstShownNotWhenMade) {
+    const Handle<SceneObject> object = SceneObject::Create("Panel");
+    const Handle<TestSave> panel = object->AddComponent<TestSave>();
+    const Handle<SceneObject> use = SceneObject::Create("Use", *object);
+    panel->UseLeft = use->AddComponent<Button>();
+    panel->LeftSave = SceneObject::Create("Text", *object)->AddComponent<InputField>();
+    panel->LeftSave->SetText("pasted");
+    RunFrames(1);
+    panel->UseLeft->onClick->Invoke();
+    EXPECT_EQ(settings.GetText("leftdata"), "pasted");
 }
 
 }  // namespace

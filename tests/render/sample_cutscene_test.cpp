@@ -116,6 +116,31 @@ TEST_F(SampleCutscene, ItPlaysItsPhasesDrainsTheBarShowsTheLossAndGivesTheStageB
     TakeLog();
 }
 
+TEST_F(SampleCutscene, AShowThatCannotBeBuiltGivesTheStageAndTheMenusBack) {
+    const Handle<SceneObject> menus =
+        SceneObject::Create("UI_Root", *SceneObject::Create("Mgr_UI"));
+    Lua("Cutscene.fields.defCamera = 'cs_cam_none'");
+    Play();
+    EXPECT_EQ(Eval<int>("finished"), 1);
+    EXPECT_TRUE(ground->IsActiveSelf());
+    EXPECT_TRUE(menus->IsActiveSelf());
+    EXPECT_FALSE(Manager().battleShow_uiRoot);
+    EXPECT_FALSE(Manager().atk_camera);
+    RunSeconds(1);
+    EXPECT_EQ(Eval<int>("finished"), 1);
+    EXPECT_FALSE(Manager().HasInit);
+
+    Lua("Cutscene.fields.defCamera = 'cs_cam_def'");
+    Play();
+    RunSeconds(0.1);
+    EXPECT_TRUE(Manager().HasInit) << "the next show loads and plays";
+    EXPECT_FALSE(menus->IsActiveSelf());
+    Manager().SkipCutscene();
+    EXPECT_EQ(Eval<int>("finished"), 2);
+    EXPECT_TRUE(menus->IsActiveSelf());
+    TakeLog();
+}
+
 TEST_F(SampleCutscene, ItsSkipButtonAsksAndEndsTheShowOnce) {
     for (int round = 0; round < 2; ++round) {  // the second from templates loaded again
         SCOPED_TRACE(round);

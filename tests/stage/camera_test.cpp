@@ -154,6 +154,9 @@ TEST_F(CameraTest, ShakesOfTheVirtualCameraFallBackToTheLastSwitchedTo) {
     camera.VirtualCameraShake_C(0, 0.3f, 10, 0, 0, 5, 0);
     RunFrames(2);
     EXPECT_GT(glm::length(VirtualCamera("CM_Default")->LocalEulerAngles()), 0.01f);
+
+    camera.FightCamera->Owner().GetComponent<CameraBrain>()->DestroyNow();
+    EXPECT_THROW(camera.VirtualCameraShake_C(0, 0.3f, 10, 0, 0, 5, 0), Error);
 }
 
 TEST_F(CameraTest, TheTestModePlaysItsListsAndWritesThemOut) {
@@ -248,7 +251,11 @@ TEST_F(UtilityTest, AspectPresetsAndKeptRenderTextures) {
     const Ref<Texture> captured = CameraHelp::CaptureCamera(Array<Handle<Camera>>(List{eye}));
     EXPECT_EQ(std::pair(captured->Width(), captured->Format()),
               std::pair(2340, TextureFormat::Rgb));
-    EXPECT_EQ(eye->targetTexture, own);
+    EXPECT_FALSE(eye->targetTexture) << "a capture leaves the camera drawing to the screen";
+    CameraHelp::GetCameraRT("own", eye, 1, 8, 8);
+    const Ref<RenderTexture> rendered = CameraHelp::RenderCameras(Array<Handle<Camera>>(List{eye}));
+    EXPECT_NE(rendered, own);
+    EXPECT_EQ(eye->targetTexture, own) << "a render of several cameras gives the targets back";
     EXPECT_FALSE(CKQInput::RayGetCAnimation(100, 100));
 }
 

@@ -178,7 +178,12 @@ TEST_F(CutInTest, AGrabPutsTheTargetUnderTheHitAnchorOrAtAScreenPoint) {
     stage->Grab(0, target, 50, 50, 1);
     stage->RealGrab();
     target->IsWorldBoss = false;
-    target->Owner().DestroyNow();
+    stage->Grab(0.5f, target, 50, 50, 1);
+    stage->RealGrab();
+    RunFrames(1);
+    target->Owner().DestroyNow();  // while the grab waits
+    RunSeconds(0.6);
+    EXPECT_EQ(TakeUncaughtCount(), 0);
     stage->RealGrab();
     RunFrames(2);
 }

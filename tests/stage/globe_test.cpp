@@ -243,6 +243,10 @@ TEST_F(GlobeTests, ObjectHelpers) {
 }
 
 TEST_F(GlobeTests, HpOneSwitchesAndThePanelBridge) {
+    // Set outside a battle, a switch waits for one.
+    bridge->SetLeftHpOne = true;
+    RunFrames(2);
+    EXPECT_TRUE(bridge->SetLeftHpOne);
     const Handle<CKQBattleLoop> battle =
         SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
     for (const int id : {1, 2}) {

@@ -43,10 +43,17 @@ TEST_F(StageTest, NodeTextsFillBothListsOrLogWhereTheyBreak) {
     CFloor::InitFloorRootNode("1_2_3#4_5_6_7", right);
     EXPECT_THAT(CFloor::_LeftVector3List.View(), ElementsAre(Vector3(1, 2, 3), Vector3(4, 5, 6)));
 
-    // A part that is no number is an error to the caller, and the lists count as unread.
-    EXPECT_THAT(LuaError("Game.CFloor.InitFloorRootNode('1_x_3', '1_2_3')"), HasSubstr("x"));
-    EXPECT_FALSE(CFloor::IsMapNodeInfoInit);
-    EXPECT_EQ(Eval<int>("Game.CFloor._LeftVector3List.Count"), 0);
+    // A part that is no number is an error to the caller; the lists keep the nodes read so far
+    // and the flag what it said before.
+    for (const bool before : {true, false}) {
+        CFloor::InitFloorRootNode(before ? "1_2_3" : "", right);
+        TakeLog();
+        EXPECT_THAT(LuaError("Game.CFloor.InitFloorRootNode('1_2_3#4_x_6', '1_2_3')"),
+                    HasSubstr("x"));
+        EXPECT_EQ(CFloor::IsMapNodeInfoInit, before);
+        EXPECT_EQ(Eval<int>("Game.CFloor._LeftVector3List.Count"), 1);
+        EXPECT_EQ(Eval<int>("Game.CFloor._RightVector3List.Count"), 0);
+    }
 }
 
 TEST_F(StageTest, ClearDataLaysBothGridsOnTheirNodes) {
@@ -146,6 +153,14 @@ TEST_F(StageTest, TargetLinesMarkTheirCellsAndBlockHidesUntilTheyEnd) {
     BuildGrids();
     const Handle<NotedStageView> target = AddView(false, 9);
     target->Owner().SetLocalPosition({140, 30, 0});
+    // Arrays of different lengths are refused before anything is drawn or marked.
+    EXPECT_THROW(
+        stage->SetFloorSleLine(true, 6, 1, target, true, Array<bool>(List<bool>{false, false}),
+                               Array<int>(List<int>{5, 6}), Array<int>(List<int>{2}),
+                               Array<int>(List<int>{2, 1})),
+        Error);
+    EXPECT_FALSE(CFloor::IsLine);
+    EXPECT_EQ(BoxOn(*stage->RightUIgrounds.At(GridCellIndex(5, 2))), "");
     stage->SetFloorSleLine(true, 6, 1, target, true, Array<bool>(List<bool>{false, false}),
                            Array<int>(List<int>{5, 6}), Array<int>(List<int>{2, 2}),
                            Array<int>(List<int>{2, 1}));
@@ -251,6 +266,10 @@ TEST_F(StageTest, ObjectHelpersAndUnitLookUps) {
     EXPECT_EQ(badgeA->Parent(), &b->Owner());
     EXPECT_EQ(b->MyorderObj, badgeA);
     EXPECT_FLOAT_EQ(a->MyOrder->BgImg->color.a, 1);
+    // Each view still reaches its badge's component: the one it dims is the one it hands out.
+    EXPECT_EQ(stage->IdToGameObj(2), badgeA);
+    EXPECT_FLOAT_EQ(badgeA->GetComponent<CUIAtkOrder>()->BgImg->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(badgeB->GetComponent<CUIAtkOrder>()->BgImg->color.a, 1);
     stage->Exchange(1, 7);  // swaps nothing
     EXPECT_EQ(b->MyorderObj, badgeA);
 

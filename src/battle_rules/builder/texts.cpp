@@ -1,6 +1,5 @@
 #include "battle_rules/builder/texts.h"
 
-#include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/shows/screen.h"
 
 namespace tactics {
@@ -29,8 +28,9 @@ void ReadShakes(std::string_view text, ShakeDelays delays, ShakeSeries& shakes) 
     if (text == "0") {
         return;
     }
-    // A camera in test mode plays shakes of its own, and needs only the first three fields.
-    const bool isBrief = !CKQBattleLoop::OnlyFightData && BattleCamera::IsInTestMode();
+    // A camera in test mode plays shakes of its own, and needs only the first three fields; so
+    // does a battle without views whose scene has such a camera.
+    const bool isBrief = BattleCamera::IsInTestMode();
     const Pieces entries(text, ',');
     shakes.ResizeShakes(entries.Count());
     for (int i = 0; i < entries.Count(); ++i) {

@@ -1,6 +1,7 @@
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/shows/screen.h"
 #include "battle_rules/unit/unit.h"
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 
 namespace tactics {
@@ -25,7 +26,7 @@ void CKQBattleLoop::IeRecovery(float delaySeconds, Handle<Unit> mainTarget,
 void CKQBattleLoop::AddNorAtkEffect(Handle<Unit> tempAtkRole, float _realSpeed) {
     const Handle<TurnEffects> effects = TurnEffects::Current;
     if (!effects) {
-        return;
+        throw Error("there is no turn-effect manager to show the attack");
     }
     const Unit& attacker = *tempAtkRole;
     effects->ClearThisTurn_Normal();

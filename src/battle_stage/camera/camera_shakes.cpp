@@ -29,7 +29,10 @@ Tween CMgrCamera::ShakeFight(float seconds, int vibrato, int randomness, Vector3
 void CMgrCamera::ShakeVirtual(float seconds, int vibrato, int randomness, Vector3 strength) {
     Tw_CameraShake.Kill();
     const CameraBrain* brain = Fight().Owner().FindComponent<CameraBrain>();
-    const Handle<VirtualCamera> live = brain ? brain->ActiveVirtualCamera() : nullptr;
+    if (!brain) {
+        throw Error("the fight camera has no virtual-camera brain: VirCamerasInit adds one");
+    }
+    const Handle<VirtualCamera> live = brain->ActiveVirtualCamera();
     if (live && live->IsLive()) {
         Tw_CameraShake =
             TweenShakeRotation(live->Owner(), seconds, ShakeOf(vibrato, randomness, strength));

@@ -119,11 +119,21 @@ void CameraFollow::OnLateStep() {
 }
 
 Ref<Texture> CameraHelp::CaptureCamera(const Array<Handle<Camera>>& pCameras) {
-    const Ref<RenderTexture> picture = RenderCameras(pCameras);
-    if (!picture) {
+    if (pCameras.IsNoneOrEmpty()) {
         return nullptr;
     }
+    const Vector2 size = ScreenSize();
+    const Ref<RenderTexture> picture =
+        New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const Handle<Camera>& camera : pCameras) {
+        camera->targetTexture = picture;
+        camera->Render();
+    }
     const Ref<Texture> captured = picture->ReadPixels(TextureFormat::Rgb);
+    // A capture leaves every camera drawing to the screen, whatever target it had before.
+    for (const Handle<Camera>& camera : pCameras) {
+        camera->targetTexture = nullptr;
+    }
     picture->Release();
     return captured;
 }
@@ -173,7 +183,7 @@ Ref<RenderTexture> CameraHelp::RenderCameras(const Array<Handle<Camera>>& pCamer
             camera->Render();
         }
     }
-    // Each camera gets its own target back, also after a capture.
+    // Each camera gets its own target back.
     for (const auto& [camera, target] : earlier) {
         if (camera) {
             camera->targetTexture = target;

@@ -69,8 +69,8 @@ class CameraHelp {
 public:
     static inline Dictionary<std::string, Ref<RenderTexture>> renderTextureDict;
 
-    /// One screen-sized RGB picture of all the cameras in order; none for none. Each camera gets
-    /// its own target back.
+    /// One screen-sized RGB picture of all the cameras in order; none for none. Every camera is
+    /// left without a target texture.
     static Ref<Texture> CaptureCamera(const Array<Handle<Camera>>& pCameras);
     static void SaveCaptureCamera(const Array<Handle<Camera>>& pCameras,
                                   const std::string& pSavePath);

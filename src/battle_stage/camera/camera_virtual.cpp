@@ -89,7 +89,8 @@ void CMgrCamera::SwitchTo(const SwitchTarget& target) {
     }
     camera->SetActive(true);
     TargetCamera = camera;
-    // Hiding the camera switched to would leave nothing to blend to.
+    // The first switch may be to the camera that is on already (child 0, before any target):
+    // hiding it would leave the fight camera with no live virtual camera to follow or blend to.
     if (fromCamera != camera) {
         fromCamera->SetActive(false);
     }

@@ -41,13 +41,16 @@ bool AppendTriples(const Array<Array<float>>& triples, const List<Vector3>& node
 void CFloor::InitFloorRootNode(const OptionalText& _StrLeft, const OptionalText& _StrRight) {
     _LeftVector3List.Clear();
     _RightVector3List.Clear();
-    IsMapNodeInfoInit = false;
     if (IsNoneOrEmpty(_StrLeft) || IsNoneOrEmpty(_StrRight)) {
         LogError("字符串切割出错!");
+        IsMapNodeInfoInit = false;
         return;
     }
-    IsMapNodeInfoInit = ReadNodes(*_StrLeft, _LeftVector3List, true) &&
-                        ReadNodes(*_StrRight, _RightVector3List, false);
+    // A part that is no number ends the call with its error here, and the flag keeps what it
+    // said before.
+    const bool complete = ReadNodes(*_StrLeft, _LeftVector3List, true) &&
+                          ReadNodes(*_StrRight, _RightVector3List, false);
+    IsMapNodeInfoInit = complete;
 }
 
 void CFloor::InitFloorRootNode2(const Array<Array<float>>& _Left,

@@ -133,6 +133,8 @@ void CKQUIMgr::OnStart() {
 }
 
 void CKQUIMgr::OnStep() {
+    // Outside a battle there are no teams: a switch set then waits for one, where reaching for
+    // the teams would fail at every frame.
     if (!CKQBattleLoop::Instance) {
         return;
     }

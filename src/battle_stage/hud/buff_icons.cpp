@@ -110,7 +110,8 @@ Ref<UI_IconShow> CRoleUI::NewShowSkillIcon(int id, const std::string& _IconName,
     } else {
         HideShownIcon();
         IsShowIcon = true;
-        // On a hidden display the entry waits for the display to run again.
+        // On a hidden display the entry waits in the queue until the display runs again: left
+        // out of it, the icon of a live buff would never be shown nor reach the panel.
         Add_WaitShowIcons(entry);
         if (IsActiveAndEnabled()) {
             ShowNextIcon();
@@ -162,7 +163,9 @@ Routine CRoleUI::RealShowSkillIcon(Ref<UI_IconShow> go) {
     }
     const Handle<UIBuffIconShow> widget = WidgetOf(*go);
     if (!widget || !Bufftexts.Contains(go)) {
-        co_return;  // removed while it waited
+        // Removed while its snapshot's delay ran: its widget is gone, and there is nothing left
+        // to show, so the showing ends quietly instead of failing on the destroyed widget.
+        co_return;
     }
     widget->Owner().SetActive(true);
     IsShowIcon = true;
@@ -212,7 +215,9 @@ void CRoleUI::ShowRemoveSkillIcon(Ref<UI_IconShow> _text) {
 void CRoleUI::NewShowRemoveSkillIcon(int id, int _Truns) {
     Ref<UI_IconShow> found;
     for (const Ref<UI_IconShow>& entry : Bufftexts) {
-        // One that an earlier removal marked leaves after its showing, whenever that is.
+        // One that an earlier removal marked leaves after its showing, whenever that is. Found
+        // again, it would be taken out at once in place of the next buff of the same id and
+        // turns, whose icon would then outlive its buff.
         if (entry->id == id && entry->BuffTurn == _Truns && !marked_.Contains(entry)) {
             found = entry;
             break;
@@ -278,6 +283,9 @@ void CRoleUI::UpdataTop_First() {
                                             ShowNumber);
 }
 
+// The panel is told only of entries it does not hold yet, and of the removal only of those it
+// holds: an entry refused at the cap and removed later would otherwise drop its count and delete
+// another entry's index, and one added twice would count twice.
 void CRoleUI::UpdataTop_Add(Ref<UI_IconShow> _uI_Icon) {
     if (!IsSleUp || !_uI_Icon || _uI_Icon->OnlyShowIcon || inPanel_.Contains(_uI_Icon) ||
         ShowNumber > CBattleData::UpShowNumber) {

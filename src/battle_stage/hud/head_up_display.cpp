@@ -141,6 +141,8 @@ void CRoleUI::DrawBars(float fill) {
         Mat_Shield->SetFloat(kFill, 0);
         SetShown(Shield_HpBg, false);
     } else {
+        // Against half the maximum, in whole numbers; a maximum of 1 halves to 0, which would
+        // make the fill infinite, so it counts as 1.
         const int divisor = std::max(Uidata_HpMax / 2, 1);
         Mat_Shield->SetFloat(
             kFill, std::max(static_cast<float>(shield) / static_cast<float>(divisor), 0.2f));
@@ -269,7 +271,7 @@ void CRoleUI::ShowBars(bool shown) {
 }
 
 void CRoleUI::OnEnable() {
-    // Buffs made while the display was hidden wait in the queue for it.
+    // Buffs made while the display was hidden wait in the queue for it, so that each is shown.
     if (!WaitShowIcons.IsNoneOrEmpty()) {
         IsShowIcon = true;
         ShowTimer = 0;

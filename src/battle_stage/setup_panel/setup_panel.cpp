@@ -116,6 +116,8 @@ void TestRoot_1_18::SetId(int Index, Ref<Test_GzData> data) {
 
 void TestRoot_1_18::OnButtonClick(int index) {
     const Ref<Test_GzData> slot = Slots().At(index);
+    // The editor saves into the copy it was opened on; a stale copy would take this slot's
+    // texts and lose its own unit from the next saved team, so this slot's button copy goes too.
     TestSetAbt::Ind->SleButtonData = List_Button.At(index)->Owner().GetComponent<TestOnCilk>();
     TestSetAbt::Ind->Open(IeLeft, index, FieldsOf(*slot), slot->AtkOrder);
 }
@@ -126,10 +128,13 @@ void TestSetAbt::OnWake() {
     Ind = this;
     List_Left_GzData = EmptyTeam();
     List_Right_GzData = EmptyTeam();
+    Owner().SetActive(false);
+}
+
+void TestSetAbt::OnStart() {
     if (Save) {
         ListenWhileAlive(Save, *this, &TestSetAbt::OnSaveClick);
     }
-    Owner().SetActive(false);
 }
 
 std::array<Handle<InputField>, kSlotFieldCount> TestSetAbt::Inputs() const {
@@ -158,6 +163,10 @@ void TestSetAbt::OnSaveClick() {
     for (int i = 0; i < kSlotFieldCount; ++i) {
         fields[i] = TextOf(inputs[i]);
     }
+    // Texts that the team's stored form cannot carry (a slot number off the grid, an order that
+    // is no number, a "_" or ";" inside a field) would be written into the slot, and then into the
+    // saved team, where they break the records after them; they are refused before anything
+    // changes.
     if (const std::string fault = CheckSlotTexts(fields, TextOf(AtkOrder)); !fault.empty()) {
         LogError("无法保存该格子: {}", fault);
         return;
@@ -165,16 +174,19 @@ void TestSetAbt::OnSaveClick() {
     const Ref<Test_GzData> slot = SideSlots(IsLeft).At(SleIndex);
     SetFields(*slot, fields);
     slot->AtkOrder = ParseInt(TextOf(AtkOrder));
-    if (TestSave::Ind) {
-        if (const Handle<TestRoot_1_18> grid =
-                IsLeft ? TestSave::Ind->LeftRoot : TestSave::Ind->RightRoot) {
-            grid->SetId(SlotIndexOf(*slot), slot);
-        }
+    if (!TestSave::Ind) {
+        throw Error("there is no team-setup panel");
     }
-    if (SleButtonData) {
-        SleButtonData->SetFields(fields);
-        SleButtonData->AtkOrder = slot->AtkOrder;
+    const Handle<TestRoot_1_18> grid = IsLeft ? TestSave::Ind->LeftRoot : TestSave::Ind->RightRoot;
+    if (!grid) {
+        throw Error("the team-setup panel has no {} grid", IsLeft ? "left" : "right");
     }
+    grid->SetId(SlotIndexOf(*slot), slot);
+    if (!SleButtonData) {
+        throw Error("the slot editor was opened on no slot button");
+    }
+    SleButtonData->SetFields(fields);
+    SleButtonData->AtkOrder = slot->AtkOrder;
     Owner().SetActive(false);
 }
 
@@ -189,6 +201,9 @@ void TestSetAbt::OnPinJieClick() {
 
 void TestSave::OnWake() {
     Ind = this;
+}
+
+void TestSave::OnStart() {
     const std::pair<Handle<Button>, void (TestSave::*)()> wiring[] = {
         {SaveData, &TestSave::OnSaveClick}, {Right_ghBtn, &TestSave::OnRight},
         {Left_ghBtn, &TestSave::OnLeft},    {UseLeft, &TestSave::OnUseLeft},
@@ -217,15 +232,9 @@ void TestSave::SetStart(int kind, std::function<void()> fuc) {
                                                 &m_LuaFunction_StartPvb3};
     const Handle<Button> buttons[] = {StartPvp, StartPve, StartPvb1, StartPvb2, StartPvb3};
     *functions[kind] = std::move(fuc);
-    StartListener& listener = startListeners_[kind];
-    const Handle<Button>& button = buttons[kind];
-    if (!button || listener.button == button) {
-        return;
+    if (const Handle<Button>& button = buttons[kind]) {
+        ListenWhileAlive(button, *this, kCalls[kind]);
     }
-    if (listener.button) {
-        listener.button->onClick->RemoveListener(listener.id);
-    }
-    listener = {button, ListenWhileAlive(button, *this, kCalls[kind])};
 }
 
 void TestSave::SetFuc_StartPvp(std::function<void()> fuc) {
@@ -338,7 +347,7 @@ void TestSave::OnUseRight() {
     Store(false, TextOf(RightSave));
 }
 
-void TestTexMove::OnWake() {
+void TestTexMove::OnStart() {
     cFloors = List<Handle<CFloor>>();
     for (const Handle<SceneObject>& child : Owner().Children()) {
         if (const Handle<CFloor> floor = child->GetComponent<CFloor>()) {

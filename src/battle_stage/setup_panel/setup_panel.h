@@ -70,6 +70,8 @@ public:
 
     /// Becomes the editor and hides itself.
     void OnWake() override;
+    /// Wires the save button, the first time the editor is shown.
+    void OnStart() override;
 
     /// Stores the texts into the slot, when they can be stored; otherwise logs what is wrong.
     void OnSaveClick();
@@ -98,8 +100,11 @@ public:
     Handle<Button> Right_ghBtn, Left_ghBtn;
 
     void OnWake() override;
+    /// Wires the panel's own buttons, the first time it is shown.
+    void OnStart() override;
 
-    // Each button calls its function, however often that is set.
+    // Each setting adds one more listener to the start button: set twice, one press calls the
+    // function twice.
     void SetFuc_StartPvp(std::function<void()> fuc);
     void SetFuc_StartPve(std::function<void()> fuc);
     void SetFuc_StartPvb1(std::function<void()> fuc);
@@ -132,12 +137,6 @@ private:
     std::string Replaced(bool isLeft);
     void StoreReplaced(bool isLeft);
     Handle<TestRoot_1_18> Grid(bool isLeft) const;
-
-    struct StartListener {
-        Handle<Button> button;
-        int id = 0;
-    };
-    std::array<StartListener, 5> startListeners_;
 };
 
 /// Sets the time scale.
@@ -154,8 +153,8 @@ public:
     bool Isleft = true;
     List<Handle<CFloor>> cFloors;
 
-    /// Takes the tile of each child that has one.
-    void OnWake() override;
+    /// Takes the tile of each child that has one, the first time it is shown.
+    void OnStart() override;
 };
 
 }  // namespace tactics

@@ -247,6 +247,8 @@ Routine CKQBattleMgr::IeGrab(Handle<StageUnitView> view, float delay, float x, f
         view->MyAnimation->Owner().SetLocalRotation(Quaternion());
     }
     co_await Seconds(delay);
+    // The unit may be torn down while the grab waits on the stage: there is nobody left to grab,
+    // and failing here would raise an error out of the stage's routine that no one can catch.
     if (!view) {
         co_return;
     }

@@ -123,6 +123,8 @@ void CKQBattleMgr::Exchange(int _id1, int _id2) {
         secondBadge->SetLocalPosition(Vector3(0));
     }
     std::swap(first->MyorderObj, second->MyorderObj);
+    // The badge's component goes with it: a view left holding the other badge's component would
+    // number, dim and move the badge under the other unit.
     std::swap(first->MyOrder, second->MyOrder);
 }
 

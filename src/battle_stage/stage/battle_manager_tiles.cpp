@@ -98,12 +98,14 @@ void CKQBattleMgr::SetFloorStata(bool isleft, int posx, int posy, int floorName,
 void CKQBattleMgr::SetFloorSleLine(bool isleft, int posx, int posy, Handle<StageUnitView> _MbAni,
                                    bool _IsRed, Array<bool> _IsLeft, Array<int> _Posx,
                                    Array<int> _Posy, Array<int> _Occ) {
-    if (CFloor* start = TileAt(Side(isleft), posx, posy)) {
-        start->StartSleLine(_MbAni, _IsRed);
-    }
+    // Each entry is read across the four arrays: one shorter than the others would fail part of
+    // the way through, with a line drawn and some tiles marked, so the call is refused whole.
     const int count = _IsLeft.Count();
     if (_Posx.Count() != count || _Posy.Count() != count || _Occ.Count() != count) {
         throw Error("SetFloorSleLine needs four arrays of one length");
+    }
+    if (CFloor* start = TileAt(Side(isleft), posx, posy)) {
+        start->StartSleLine(_MbAni, _IsRed);
     }
     int remaining = count;
     MarkSleLineSide(isleft, true, _IsLeft, _Posx, _Posy, _Occ, remaining);

@@ -58,13 +58,15 @@ void GorvandelShowManager::FailWithSkipEvent(const std::string& what) {
     throw BuildFailure{what, true};
 }
 
-void GorvandelShowManager::FailQuietly(const std::string& what) {
+void GorvandelShowManager::FailToFinish(const std::string& what) {
     throw BuildFailure{what, false};
 }
 
 void GorvandelShowManager::Build() {
     if (battleShow_uiRoot || atk_camera || def_camera) {
-        // A show still running gives way: its copies go, and it calls nobody back.
+        // A show still running, or left half built, gives way: its copies go, and it calls nobody
+        // back. Built over, its UI copy (kept across scene loads) and cameras would be lost but
+        // still drawn, and its start, already taken, would keep the new show from starting.
         Dispose();
     }
     try {
@@ -76,7 +78,7 @@ void GorvandelShowManager::Build() {
         const Handle<SceneObject> uiTemplate =
             CachedTemplate("ABOriginal/Battle/Scene/UI_Root.prefab");
         if (!uiTemplate) {
-            FailQuietly("没有界面模板 ABOriginal/Battle/Scene/UI_Root.prefab");
+            FailToFinish("没有界面模板 ABOriginal/Battle/Scene/UI_Root.prefab");
         }
         battleShow_uiRoot = Instantiate(*uiTemplate, &Owner());
         battleShow_uiRoot->SetActive(true);
@@ -84,13 +86,13 @@ void GorvandelShowManager::Build() {
         if (strikeType == StrikeType::AoYi) {
             _scene = CachedTemplate("ABOriginal/Battle/Scene/s_bat_ay_0001.prefab");
             if (!_scene) {
-                FailQuietly("没有奥义舞台 ABOriginal/Battle/Scene/s_bat_ay_0001.prefab");
+                FailToFinish("没有奥义舞台 ABOriginal/Battle/Scene/s_bat_ay_0001.prefab");
             }
             _scene->SetActive(true);
         } else {
             _scene = FindObject(atkperformanceScene);
             if (!_scene) {
-                FailQuietly("没有舞台物体 " + atkperformanceScene);
+                FailToFinish("没有舞台物体 " + atkperformanceScene);
             }
         }
         _scene->SetPosition(Vector3(0));
@@ -147,7 +149,11 @@ void GorvandelShowManager::Build() {
         StartDelayed();
     } catch (const BuildFailure& failure) {
         LogError("剧情演出: {}", failure.what);
-        EndAfterFailure(failure.runsSkipEvent);
+        if (failure.runsSkipEvent) {
+            EndAfterFailure();
+        } else {
+            CallFinish();
+        }
     }
 }
 
@@ -183,21 +189,21 @@ void GorvandelShowManager::BuildAttacker() {
     }
     m_GorvandelAttacker = CachedTemplate(rolePath + robotAtkPath + ".prefab");
     if (!m_GorvandelAttacker) {
-        FailQuietly("没有攻击机体 " + rolePath + robotAtkPath + ".prefab");
+        FailToFinish("没有攻击机体 " + rolePath + robotAtkPath + ".prefab");
     }
     m_GorvandelAttacker->SetActive(true);
     const Handle<SceneObject> cameraTemplate =
         CachedTemplate(rolePath + "camlight/" + atkCamera + ".prefab");
     if (!cameraTemplate) {
-        FailQuietly("没有攻击镜头 " + rolePath + "camlight/" + atkCamera + ".prefab");
-    }
-    const std::string bone = robotAtkPath + "/Camera001/Dummy002/Dummy002_Camera";
-    camera_parent = m_GorvandelAttacker->Find(bone);
-    if (!camera_parent) {
-        FailQuietly("攻击机体上没有镜头骨骼 " + bone);
+        FailToFinish("没有攻击镜头 " + rolePath + "camlight/" + atkCamera + ".prefab");
     }
     atk_camera = Instantiate(*cameraTemplate);
     atk_camera->SetActive(true);
+    const std::string bone = robotAtkPath + "/Camera001/Dummy002/Dummy002_Camera";
+    camera_parent = m_GorvandelAttacker->Find(bone);
+    if (!camera_parent) {
+        FailToFinish("攻击机体上没有镜头骨骼 " + bone);
+    }
     if (const Handle<SceneObject> spare =
             m_GorvandelAttacker->Find(bone + "/Dummy002_Camera (1)")) {
         spare->SetActive(false);
@@ -209,14 +215,14 @@ void GorvandelShowManager::BuildAttacker() {
 
     rolePos1 = _scene->Find("scene_1/role_point1");
     if (!rolePos1) {
-        FailQuietly("舞台上没有 scene_1/role_point1");
+        FailToFinish("舞台上没有 scene_1/role_point1");
     }
     m_GorvandelAttacker->SetPosition(rolePos1->Position());
     m_GorvandelAttacker->SetParent(&Owner());
 
     const Handle<SceneObject> model = m_GorvandelAttacker->Find(robotAtkPath);
     if (!model) {
-        FailQuietly("攻击机体上没有模型 " + robotAtkPath);
+        FailToFinish("攻击机体上没有模型 " + robotAtkPath);
     }
     if (const Handle<tactics::AttackAnimation> former =
             model->GetComponent<tactics::AttackAnimation>()) {
@@ -293,7 +299,7 @@ void GorvandelShowManager::BuildDefender() {
     const Handle<SceneObject> cameraTemplate =
         CachedTemplate(rolePath + "camlight/" + defCamera + ".prefab");
     if (!cameraTemplate) {
-        FailQuietly("没有防守镜头 " + rolePath + "camlight/" + defCamera + ".prefab");
+        FailToFinish("没有防守镜头 " + rolePath + "camlight/" + defCamera + ".prefab");
     }
     def_camera = Instantiate(*cameraTemplate);
     def_camera->SetActive(true);

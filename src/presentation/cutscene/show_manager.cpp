@@ -63,11 +63,11 @@ void GorvandelShowManager::AddCacheScene(const std::string& path, const std::str
 
 void GorvandelShowManager::AddCachePrefab(const std::string& path, Handle<SceneObject> go) {
     if (!go) {
-        return;
+        throw Error("AddCachePrefab needs the object to cache under {}", path);
     }
     go->SetActive(false);
-    const Handle<SceneObject>* entry = _CachePrefabs.Find(path);
-    if (!entry || !*entry) {
+    // A key stays taken until UnLoad, also by an object that has been destroyed since.
+    if (!_CachePrefabs.ContainsKey(path)) {
         _CachePrefabs.Set(path, go);
     }
 }

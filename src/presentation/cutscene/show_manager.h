@@ -183,10 +183,11 @@ private:
     void ShowHud();
     void StartDelayed();
     Handle<SceneObject> CachedTemplate(const std::string& key) const;
-    /// A failure that the scripts hear of through the skip event.
+    /// A failure that the scripts hear of through the skip event, and that ends the show.
     [[noreturn]] void FailWithSkipEvent(const std::string& what);
-    /// A failure that only ends the show.
-    [[noreturn]] void FailQuietly(const std::string& what);
+    /// A failure that only calls _OnFinish: what was hidden or built so far stays as it is, for
+    /// the scripts to put right.
+    [[noreturn]] void FailToFinish(const std::string& what);
 
     void AttackAnimation_OnLeavePhase1();
     void AttackAnimation_OnLeavePhase2();
@@ -196,7 +197,7 @@ private:
     void RefreshHp();
     void PlayerDead();
     void EnemyDead();
-    void EndAfterFailure(bool runSkipEvent);
+    void EndAfterFailure();
     void RunSkipEvent();
     void CallFinish();
     void SetMirror(Handle<SceneObject> holder, bool flip);

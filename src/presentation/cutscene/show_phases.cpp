@@ -188,7 +188,8 @@ void GorvandelShowManager::EnemyDead() {
 void GorvandelShowManager::Dispose() {
     HasInit = false;
     IsEnd = true;
-    // A show torn down before its start must not start afterwards.
+    // A show torn down before its start must not start afterwards: its delayed start would play
+    // a show whose UI and cameras are gone, and mark it as playing, so that no later show starts.
     CMgrTimer::Instance().Cancel("DealyLoad");
     Delay_load->RemoveAllListeners();
     if (battleShow_uiRoot) {
@@ -268,13 +269,11 @@ void GorvandelShowManager::RunSkipEvent() {
     }
 }
 
-void GorvandelShowManager::EndAfterFailure(bool runSkipEvent) {
+void GorvandelShowManager::EndAfterFailure() {
     HasInit = false;
     IsEnd = true;
     atkIndex = 1;
-    if (runSkipEvent) {
-        RunSkipEvent();
-    }
+    RunSkipEvent();
     AttackAnimation_OnLeavePhase3();
 }
 

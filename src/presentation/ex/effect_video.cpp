@@ -150,7 +150,9 @@ void CEffectVideo::Start(Plan plan) {
     if (plan.hasMovie) {
         StartRoutine(MovieSchedule(plan.movieTimes, Names(plan.effectName)));
     } else {
-        // No movie: the quad goes at once, and the mirror with the effect.
+        // No movie: the quad goes at once, and the mirror with the effect. The movie's schedule
+        // is what clears both at its end; without it the fight camera would stay mirrored, and
+        // the quad shown, for the rest of the battle.
         if (EXUSM) {
             EXUSM->SetActive(false);
         }

@@ -4,7 +4,8 @@
 --   Cutscene.Play(onFinish [, onSkip [, sceneName]])
 --       hides the scene `sceneName` (by default the battle stage's) and plays the cut-scene in its
 --       place; onFinish() is called once when it ends, however it ends, and onSkip() before it when
---       the player skips. The hidden scene comes back at the end. Returns at once.
+--       the player skips. The hidden scene comes back at the end, also when the show cannot be
+--       built. Returns at once.
 --   Cutscene.Skip()   skips a cut-scene that is playing, as the skip box's confirm button does
 --   Cutscene.show     the show string that Play stages; a driver may change its fields
 --
@@ -58,9 +59,16 @@ local StrikeType = {AoYi = 1}
 local CutType = {ZhuJue = 1}
 local AttackType = {AoYi = 1}
 
--- Loads whatever the cache lacks, or holds only destroyed, as a hidden copy kept across scenes.
+-- Loads whatever the cache lacks as a hidden copy kept across scenes. A cached template that has
+-- been destroyed keeps its key until the cache is emptied, so then everything is loaded anew.
 local function Prepare(manager)
     local cached = manager._CachePrefabs
+    for _, path in ipairs(Cutscene.templates) do
+        if cached:ContainsKey(path) and not Engine.Exists(cached[path]) then
+            manager:UnLoad()
+            break
+        end
+    end
     for _, path in ipairs(Cutscene.templates) do
         if not Engine.Exists(cached[path]) then
             Game.CMgrRes.Instance:LoadPrefabLua(path, true, function(copy)
@@ -84,9 +92,16 @@ function Cutscene.Play(onFinish, onSkip, sceneName)
         end
         sceneName = stage.scene.name
     end
-    -- Once it has ended, the stage and the machines go until the next show loads them again.
+    -- Once it has ended, the templates and the show's objects go until the next show loads them
+    -- again. A show that could not be built calls back with the scene's menus still hidden and
+    -- what it had built still there: the same release clears it, and the menus are shown again.
     local function Finished()
-        manager:DisposePreload()
+        manager:UnLoad()
+        for _, hidden in ipairs({manager.m_h1 or false, manager.m_h2 or false}) do
+            if hidden and Engine.Exists(hidden) then
+                hidden:SetActive(true)
+            end
+        end
         if onFinish then
             onFinish()
         end
