@@ -10,6 +10,9 @@ end
 
 cases.add("points of a curve or a band", function()
     local arc, at = component(Game.FxParabola2), Engine.Vector3(1, 2, 3)
+    local line = Engine.SceneObject("Line")
+    line:SetParent(arc.sceneObject, false)
+    line:AddComponent(Engine.LineRenderer)
     equal(arc:GetBeizerList(at, at, at, 4).Count, 4)
     fails("too many points", arc.GetBeizerList, arc, at, at, at, huge)
     equal(Game.LinePolygon.CreateTriangles(3).Count, 12)
