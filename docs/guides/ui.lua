@@ -29,6 +29,17 @@ button:AddComponent(Engine.Button).onClick:AddListener(function()
     text.text = tostring(clicks)
 end)
 
+-- SetParent(parent) keeps where an object is in the world and changes its local placement to
+-- match; SetParent(parent, false) keeps the local placement, so the object moves with the parent.
+local panel, badge = Engine.SceneObject("Panel"), Engine.SceneObject("Badge")
+panel.position, badge.position = Engine.Vector3(2, 0, 0), Engine.Vector3(5, 0, 0)
+badge:SetParent(panel)
+assert(badge.position.x == 5 and badge.localPosition.x == 3)
+badge:SetParent(nil)
+badge.position = Engine.Vector3(5, 0, 0)
+badge:SetParent(panel, false)
+assert(badge.localPosition.x == 5 and badge.position.x == 7)
+
 -- The same from a template of the package: its UIForm caches the children that it names.
 local form = Engine.Instantiate(Engine.LoadResource("Guide/Counter").root):GetComponent(Game.UIForm)
 local added = 0
