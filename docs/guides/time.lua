@@ -2,7 +2,7 @@
 local timers = Game.CMgrTimer.Instance
 
 -- Per-frame work: a repeating timer with no period and no count runs at every frame until it is
--- cancelled. Its progress function is handed the seconds of the present period.
+-- cancelled. A progress function after the callback would be handed the seconds elapsed.
 local frames = 0
 timers:AddRepeat("every frame", 0, 0, function() frames = frames + 1 end)
 
