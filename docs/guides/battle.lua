@@ -42,8 +42,8 @@ local function Damage(attacker, target)
     print(("%s hits %s for %d: %d left"):format(attacker.RoleName, target.RoleName, -change,
         target.m_HP))
     if target.m_HP == 0 then
-        Unit.AtkEndSetDead(false, target)
-        target:SetDead()  -- may end the battle: FightEnd, and LeftWin for the side left standing
+        Unit.AtkEndSetDead(false, target)  -- out of its team; FightEnd when its side is down
+        target:SetDead()                   -- plays its death, where there is a view
         print(target.RoleName .. " is down")
     end
 end
