@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <regex>
 
@@ -27,17 +29,22 @@ std::vector<fs::path> GuideFiles(std::string_view extension) {
     return files;
 }
 
-TEST(Guides, EachPageShowsItsScriptAsItIs) {
+void ExpectShown(const fs::path& page, const fs::path& file, std::string_view language) {
+    ASSERT_TRUE(fs::exists(page)) << page;
+    const std::string block = fmt::format("```{}\n{}```\n", language, ReadTextFile(file.string()));
+    EXPECT_NE(ReadTextFile(page.string()).find(block), std::string::npos)
+        << page.filename() << " does not show " << file.filename() << " as it stands";
+}
+
+TEST(Guides, EachPageShowsItsFilesAsTheyAre) {
     const std::vector<fs::path> scripts = GuideFiles(".lua");
     ASSERT_FALSE(scripts.empty());
     for (const fs::path& script : scripts) {
         fs::path page = script;
-        page.replace_extension(".md");
-        ASSERT_TRUE(fs::exists(page)) << page;
-        const std::string block = "```lua\n" + ReadTextFile(script.string()) + "```\n";
-        EXPECT_NE(ReadTextFile(page.string()).find(block), std::string::npos)
-            << page.filename() << " does not show " << script.filename() << " as it stands";
+        ExpectShown(page.replace_extension(".md"), script, "lua");
     }
+    const fs::path guides = SourcePath("docs/guides");
+    ExpectShown(guides / "ui.md", guides / "app/Resources/Guide/Counter.prefab", "json");
 }
 
 /// One table row of a guide that names a member's arguments:
