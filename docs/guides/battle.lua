@@ -19,8 +19,8 @@ local function Build()
     for _, side in ipairs {"left", "right"} do
         for order, u in ipairs(teams[side]) do
             gameId = gameId + 1
-            B.CreatLeft(false, u.name, u.name, "0", 0, 0, 0, 1, 1, 1, 1, 0, "Attack", "", false, 1, 1,
-                nil)
+            B.CreatLeft(false, u.name, u.name, "0", 0, 0, 0, 1, 1, 1, 1, 0, "Attack", "", false, 1,
+                1, nil)
             B.SetGeneralattack({0.4}, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0")
             B.SetWpen(1, "0", "0", {0}, {1})
             B.SetForwardType(0, 0, 0, u.name, 0, 0, side == "left", u.column, u.row, order, gameId,

@@ -1,4 +1,4 @@
--- Cue sheets name sounds; lanes play them. This one makes its own sheet, so it runs with any --data.
+-- Cue sheets name sounds; lanes play them. This script makes its own sheet, so any --data serves.
 
 -- The content cache keeps its files below vexo/android/cn/ab of the data folder, in lower case:
 -- "ABOriginal/Guide/Guide.cues" is aboriginal/guide/guide.cues there.
@@ -12,7 +12,8 @@ end
 -- Half a second of a 440 Hz tone: a mono 16-bit WAV at 22050 Hz.
 local samples = {}
 for i = 0, 11024 do
-    samples[#samples + 1] = string.pack("<i2", math.floor(8000 * math.sin(i * 2 * math.pi * 440 / 22050)))
+    local level = math.floor(8000 * math.sin(i * 2 * math.pi * 440 / 22050))
+    samples[#samples + 1] = string.pack("<i2", level)
 end
 local data = table.concat(samples)
 Write("beep.wav", string.pack("<c4I4c4c4I4I2I2I4I4I2I2c4I4", "RIFF", 36 + #data, "WAVE", "fmt ", 16,

@@ -50,10 +50,11 @@ end)
 
 -- Screen points count from the bottom left. Each click goes in as a player's would, is taken up
 -- at the next frame, and reaches the topmost graphic under it.
+local middle = Engine.Vector2(Engine.Screen.width / 2, Engine.Screen.height / 2)
 local steps = {
     function() Engine.Input.Click(Engine.Vector2(150, 100)) end,
     function() Engine.Input.Click(Engine.Vector2(160, 110)) end,
-    function() Engine.Input.Click(Engine.Vector2(Engine.Screen.width / 2, Engine.Screen.height / 2)) end,
+    function() Engine.Input.Click(middle) end,
     function()
         assert(clicks == 2, "the button counted " .. clicks)
         assert(text.text == "2")
