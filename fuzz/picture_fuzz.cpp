@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Files files(fuzz::AsText(data, size), path);
     const Ref<Texture> texture = files.Load<Texture>(path);
     const Ref<Sprite> sprite = files.Load<Sprite>(path);
-    if (!texture != !sprite) {
+    // A bad ".meta" file leaves the picture a texture, but no sprite.
+    if (sprite && !texture) {
         std::abort();
     }
     if (sprite) {
