@@ -152,6 +152,21 @@ TEST_F(Animators, AClipThatSwitchesItsOwnObjectOffAndOnStartsOverAfterThePose) {
     EXPECT_EQ(TakeLog(), "");
 }
 
+TEST_F(Animators, AnEventWhoseArgumentSuitsNoMethodIsAWarning) {
+    AddToPackage("Anim/Odd.anim", R"({"length": 1, "events": [
+        {"time": 0.1, "functionName": "Emit", "parameter": "lots"},
+        {"time": 0.2, "functionName": "Emit", "parameter": 2}]})");
+    AddToPackage("Anim/Odd.controller", R"({"layers": [{"name": "Base", "defaultState": "Odd",
+        "states": [{"name": "Odd", "motion": "Odd.anim"}]}]})");
+    animator->runtimeAnimatorController =
+        Service<Package>().Load<AnimatorController>("Anim/Odd.controller");
+    animator->SetEnabled(true);
+    RunFrames(20);
+    EXPECT_EQ(sparks->ParticleCount(), 2);
+    EXPECT_EQ(TakeLog(),
+              "nothing on \"Hero\" has the method \"Emit\" that an animation event names\n");
+}
+
 TEST_F(Animators, UnknownNamesAreWarningsAndAMissingLayerIsAnError) {
     animator->Play("Dance");
     animator->SetTrigger("speed");
