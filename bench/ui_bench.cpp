@@ -3,6 +3,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/layout/layout_groups.h"
+#include "platform/ui/text/markup.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/ui_system.h"
 #include "support/sandbox.h"
@@ -38,6 +39,22 @@ BUDGETS(Ui) {
                                after.shapedTexts - before.shapedTexts),
            0, "");
     AtMost("draw calls", Service<Graphics>().LastFrame().drawCalls, 4, "");
+
+    // 280 KB of tags that open and of closing tags that match none of them.
+    std::string unmatched;
+    for (int i = 0; i < 280'000 / 7; ++i) {
+        unmatched += "<b>";
+    }
+    while (unmatched.size() < 280'000) {
+        unmatched += "</i>";
+    }
+    const std::string plain(unmatched.size(), 'x');
+    const LetterStyle style{.size = 20};
+    const double tagged = CpuSeconds([&] { ReadLetters(unmatched, style, true); }, 3);
+    const double untagged = CpuSeconds([&] { ReadLetters(plain, style, true); }, 3);
+    Report("reading 280 KB of unmatched tags", tagged * 1000, "ms");
+    AtMost("reading 280 KB of unmatched tags, against as much plain text", tagged / untagged, 10,
+           "x");
 }
 
 }  // namespace

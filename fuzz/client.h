@@ -35,16 +35,32 @@ inline std::vector<std::string> Fields(std::string_view text, size_t count) {
     return fields;
 }
 
+/// Removes the folder when the process exits, for what lives as long as the process does, such as
+/// a sandbox that is never deleted.
+inline void RemoveAtExit(const std::string& folder) {
+    // Never deleted, so that it outlasts the handler that removes the folders.
+    static std::vector<std::string>* const folders = [] {
+        auto* made = new std::vector<std::string>;
+        std::atexit([] {
+            for (const std::string& each : *folders) {
+                std::error_code ignored;
+                std::filesystem::remove_all(each, ignored);
+            }
+        });
+        return made;
+    }();
+    folders->push_back(folder);
+}
+
 /// A folder of the process's own, removed at its exit.
 inline const std::string& Scratch() {
-    // Never deleted, so that it outlasts the handler that removes the folder.
     static const std::string* const root = [] {
         auto* path =
             new std::string(std::filesystem::temp_directory_path() / "tactics-fuzz-XXXXXX");
         if (!mkdtemp(path->data())) {
             std::abort();
         }
-        std::atexit([] { std::filesystem::remove_all(Scratch()); });
+        RemoveAtExit(*path);
         return path;
     }();
     return *root;

@@ -20,6 +20,7 @@ Sandbox& Battle() {
     // Never deleted: the world lasts until the process ends.
     static Sandbox* const sandbox = [] {
         auto* made = new Sandbox;
+        fuzz::RemoveAtExit(made->Scratch().Path());
         SetLogSink([](LogLevel, std::string_view) {});
         MakeStageScene(*made);
         SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();

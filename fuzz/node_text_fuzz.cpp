@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Never deleted: the stage lasts until the process ends.
     static Sandbox* const sandbox = [] {
         auto* made = new Sandbox();
+        fuzz::RemoveAtExit(made->Scratch().Path());
         MakeStageScene(*made);
         SetLogSink([](LogLevel, std::string_view) {});
         return made;

@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 
+#include "platform/assets/package.h"
 #include "platform/render/basic_renderers.h"
 #include "platform/render/particles.h"
 #include "support/game_test.h"
@@ -130,6 +131,40 @@ TEST_F(Animators, ReactivationStartsOverUnlessTheStateIsKept) {
     hero->SetActive(true);
     EXPECT_TRUE(State().IsName("Run"));
     EXPECT_NEAR(State().normalizedTime, 0.2f, 1e-4) << "five frames of 0.02 s";
+}
+
+TEST_F(Animators, AClipThatSwitchesItsOwnObjectOffAndOnStartsOverAfterThePose) {
+    // Two curves of the hero's own activity, the first off and the second on again, in the
+    // middle of the pose that the clip's binding is setting, with more of the pose to come.
+    AddToPackage("Anim/Blink.anim", R"({"curves": [
+        {"path": "", "field": "active", "curve": {"keys": [[0, 0, 0, 0]]}},
+        {"path": "", "field": "active", "curve": {"keys": [[0, 1, 0, 0]]}},
+        {"path": "Arm", "field": "localPosition.x", "curve": {"keys": [[0, 7, 0, 0]]}}]})");
+    AddToPackage("Anim/Blink.controller", R"({"layers": [{"name": "Base", "defaultState": "Blink",
+        "states": [{"name": "Blink", "motion": "Blink.anim"}]}]})");
+    animator->runtimeAnimatorController =
+        Service<Package>().Load<AnimatorController>("Anim/Blink.controller");
+    animator->SetEnabled(true);
+    RunFrames(3);
+    EXPECT_TRUE(hero->IsActiveSelf());
+    EXPECT_EQ(State().name, "Blink");
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 7);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Animators, AnEventWhoseArgumentSuitsNoMethodIsAWarning) {
+    AddToPackage("Anim/Odd.anim", R"({"length": 1, "events": [
+        {"time": 0.1, "functionName": "Emit", "parameter": "lots"},
+        {"time": 0.2, "functionName": "Emit", "parameter": 2}]})");
+    AddToPackage("Anim/Odd.controller", R"({"layers": [{"name": "Base", "defaultState": "Odd",
+        "states": [{"name": "Odd", "motion": "Odd.anim"}]}]})");
+    animator->runtimeAnimatorController =
+        Service<Package>().Load<AnimatorController>("Anim/Odd.controller");
+    animator->SetEnabled(true);
+    RunFrames(20);
+    EXPECT_EQ(sparks->ParticleCount(), 2);
+    EXPECT_EQ(TakeLog(),
+              "nothing on \"Hero\" has the method \"Emit\" that an animation event names\n");
 }
 
 TEST_F(Animators, UnknownNamesAreWarningsAndAMissingLayerIsAnError) {

@@ -1,6 +1,7 @@
 #include "frame/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_decoder.h"
 #include "platform/device/device.h"
 #include "support/game_test.h"
 #include "support/tones.h"
@@ -130,6 +131,27 @@ TEST_F(Sounds, BadContentIsLoggedAndGivesTheErrorStatus) {
     Cache("bad.cues", R"({"cues": {"a": "../../secret"}})");
     Lua("audio:AddCueSheet('ABOriginal/bad.cues') audio:AddCueSheet('none.cues')");
     EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("outside"), HasSubstr("none.cues")));
+}
+
+TEST(SoundFiles, RatesBeyondAnyRecordingAreErrors) {
+    for (const int rate : {999, 384'001, 889'462'592}) {
+        Bytes file = ToneFile(440, 0.05f);
+        file.replace(24, 4, reinterpret_cast<const char*>(&rate), 4);
+        const MediaFile media{"tone.wav", std::make_shared<const Bytes>(file)};
+        EXPECT_THAT(
+            [&] {
+                SoundDecoder decoder(media);
+                SoundFrames frames;
+                decoder.Append(frames);
+            },
+            ThrowsMessage<Error>(HasSubstr("sampling rate")))
+            << rate;
+    }
+    SoundDecoder decoder({"tone.wav", std::make_shared<const Bytes>(ToneFile(440, 0.05f))});
+    SoundFrames frames;
+    while (decoder.Append(frames)) {
+    }
+    EXPECT_NEAR(frames.size(), 0.05 * kSampleRate, 64);
 }
 
 TEST_F(Sounds, DelayedPlaysWaitOnTheStage) {

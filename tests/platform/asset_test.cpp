@@ -68,6 +68,40 @@ TEST_F(Assets, TemplatesBringTheirDependenciesAndOutliveTheirBundles) {
     EXPECT_EQ(Entity::LiveCount(), before);
 }
 
+TEST_F(Assets, TemplatesThatMultiplyEachOtherStopAtTheBoundAsBadFiles) {
+    // Each level holds ten copies of the level below: level 4 makes 11,111 objects, level 5
+    // 111,111, past the bound, and with level 6 a bundle of a few kilobytes would ask for over a
+    // million.
+    AddContent("Nest/Level0.prefab", "{}");
+    for (int level = 1; level <= 6; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i) {
+            children +=
+                fmt::format("{}\n{{\"template\": \"Level{}.prefab\"}}", i ? "," : "", level - 1);
+        }
+        AddContent(fmt::format("Nest/Level{}.prefab", level),
+                   fmt::format("{{\"children\": [{}]}}", children));
+    }
+    PackContent();
+    CMgrRes& resources = CMgrRes::Instance();
+    RunFrames(1);
+    const int before = Entity::LiveCount();
+
+    EXPECT_FALSE(resources.LoadEffectPerfab("Nest/Level6.prefab"));
+    EXPECT_THAT(
+        TakeLog(),
+        AllOf(HasSubstr("Level5.prefab: line 11: the file makes more than 100000 objects"),
+              HasSubstr("Level6.prefab: line 2: the template \"Level5.prefab\" cannot be")));
+    Handle<SceneObject> level4 = resources.LoadEffectPerfab("Nest/Level4.prefab");
+    ASSERT_TRUE(level4);
+    EXPECT_EQ(level4->Child(9)->Child(9)->Child(9)->ChildCount(), 10);
+
+    level4 = nullptr;
+    resources.UnLoadImmediate();
+    RunFrames(1);
+    EXPECT_EQ(Entity::LiveCount(), before);
+}
+
 TEST_F(Assets, ADamagedBundleGivesNoneOrItsTrueContent) {
     AddContent("Sign.txt", "the same words, the same words, the same words");
     PackContent();

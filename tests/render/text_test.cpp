@@ -125,6 +125,55 @@ TEST(Markup, BrokenTagsAndBytesStayAsText) {
     EXPECT_FALSE(crossed[3].style.isItalic);
 }
 
+/// The letters as runs of one style: a styled run is followed by its style in brackets, "b" bold,
+/// "i" italic, a size, a colour's red as a byte.
+std::string Runs(std::string_view markup) {
+    const LetterStyle plain{.size = 10};
+    std::string runs;
+    const LetterStyle* last = &plain;
+    const auto close = [&] {
+        if (*last == plain) {
+            return;
+        }
+        runs +=
+            fmt::format("[{}{}{}{}]", last->isBold ? "b" : "", last->isItalic ? "i" : "",
+                        last->size != plain.size ? fmt::format("{}", last->size) : "",
+                        last->color ? fmt::format("r{}", std::lround(last->color->r * 255)) : "");
+    };
+    const std::vector<Letter> letters = ReadLetters(markup, plain, true);
+    for (const Letter& letter : letters) {
+        if (!(letter.style == *last)) {
+            close();
+            last = &letter.style;
+        }
+        runs += static_cast<char>(letter.character);
+    }
+    close();
+    return runs;
+}
+
+TEST(Markup, TagsPairWithTheInnermostOpenTagOfTheirName) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<b>x</b>", "x[b]"},
+        {"a<b>x<i>y</i>z</b>c", "ax[b]y[bi]z[b]c"},
+        {"<b><i>x</b></i>", "<i>x[b]</i>"},
+        {"<i><b>x</i>y</b>", "<b>x[i]y</b>"},
+        {"<b>x</i>y</b>", "x</i>y[b]"},
+        {"</b><b>x</b></b>", "</b>x[b]</b>"},
+        {"<b>a<i><b>x</b>y</i></b>", "a[b]xy[bi]"},
+        {"<b>x<b>y</b>", "<b>xy[b]"},
+        {"<size=20>x<color=#ff0000>y</size>z</color>", "x<color=#ff0000>y[20]z</color>"},
+        {"<color=red>x<size=5>y</size></color>", "x[r255]y[5r255]"},
+        {"<size=20>x</size=20></size>", "x</size=20>[20]"},
+        {"<u>x</u><b>y</b>", "<u>x</u>y[b]"},
+        {"<b>a<i>b<size=3>c</b>d</size>e</i>", "a<i>b<size=3>c[b]d</size>e</i>"},
+        {"<i>x</I></i>", "x</I>[i]"},
+    };
+    for (const auto& [markup, runs] : cases) {
+        EXPECT_EQ(Runs(markup), runs) << markup;
+    }
+}
+
 TEST_F(Written, BadBytesAndUnclosedTagsAreDrawn) {
     const Handle<Text> text = Write("<b>", 32);
     RunFrames(1);

@@ -60,7 +60,14 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
 
 void Animator::OnEnable() {
     Service<AnimatorStepper>().animators.Add(*this, place_);
-    if (!keepStateOnDisable) {
+    if (keepStateOnDisable) {
+        return;
+    }
+    // A clip that switches its own object off and on again does so while its binding poses the
+    // object, so the animator starts over only when the pose is set.
+    if (isPosing_) {
+        rebindsAfterPose_ = true;
+    } else {
         Rebind();
     }
 }

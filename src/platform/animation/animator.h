@@ -121,6 +121,8 @@ private:
     std::vector<std::pair<const AnimationClip*, ClipBinding>> bindings_;
     uint32_t boundTreeVersion_ = 0;
     std::vector<Ref<ClipEvent>> events_;
+    bool isPosing_ = false;
+    bool rebindsAfterPose_ = false;
     ListPlace place_;
 };
 

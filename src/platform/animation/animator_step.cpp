@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -19,8 +20,18 @@ void Animator::Update(float deltaTime) {
     for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
         Advance(layer, seconds);
     }
-    for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
-        Pose(layer);
+    isPosing_ = true;
+    try {
+        for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
+            Pose(layer);
+        }
+    } catch (...) {
+        isPosing_ = false;
+        throw;
+    }
+    isPosing_ = false;
+    if (std::exchange(rebindsAfterPose_, false)) {
+        Rebind();
     }
     // Handlers may play other states, or destroy all of this.
     std::vector<Ref<ClipEvent>> due;

@@ -8,6 +8,19 @@
 #include "platform/scene/layers.h"
 
 namespace tactics {
+namespace {
+
+/// Objects and components in the tree.
+size_t CountInTree(const SceneObject& root) {
+    size_t count = 0;
+    root.FindInTree(Search::IncludeInactive, [&count](const SceneObject& object) {
+        count += 1 + object.ComponentsInPlace().size();
+        return false;
+    });
+    return count;
+}
+
+}  // namespace
 
 std::vector<Handle<SceneObject>> ObjectReader::Build(std::span<const Json> descriptions,
                                                      Scene& scene) {
@@ -31,13 +44,16 @@ Handle<SceneObject> ObjectReader::MakeObject(const Json& description, Scene& sce
                                              SceneObject* parent) {
     const Json* reference = description.Find("template");
     if (!reference) {
+        Count(description, 1);
         return parent ? SceneObject::Create("", *parent) : SceneObject::Create("", scene);
     }
     const AnyHandle original = ContentReader::FindEntity(*reference, ClassOf<SceneObject>());
     if (!original) {
         reference->Fail("the template \"{}\" cannot be had", reference->Text());
     }
-    SceneObject& copy = CopyAsleep(static_cast<SceneObject&>(*original.GetEntity()));
+    const auto& copied = static_cast<const SceneObject&>(*original.GetEntity());
+    Count(*reference, CountInTree(copied));
+    SceneObject& copy = CopyAsleep(copied);
     parent ? copy.SetParent(parent, false) : copy.MoveToScene(scene);
     return copy;
 }
@@ -97,8 +113,19 @@ void ObjectReader::AddComponent(const Json& name, const Json& description, Scene
     const auto last = first + static_cast<ptrdiff_t>(inheritedCount);
     const auto inherited =
         std::find_if(first, last, [type](const auto& own) { return ClassOf(*own) == type; });
-    pending_.push_back({&description, inherited == last ? object.AddComponentOfClass(*type)
-                                                        : Handle<Component>(inherited->get())});
+    if (inherited != last) {
+        pending_.push_back({&description, Handle<Component>(inherited->get())});
+        return;
+    }
+    Count(name, 1);
+    pending_.push_back({&description, object.AddComponentOfClass(*type)});
+}
+
+void ObjectReader::Count(const Json& place, size_t made) {
+    made_ += made;
+    if (made_ > kMostMade) {
+        place.Fail("the file makes more than {} objects and components", kMostMade);
+    }
 }
 
 AnyHandle ObjectReader::FindEntity(const Json& reference, const ClassInfo& type) {

@@ -58,8 +58,11 @@ void SoundDecoder::PrepareResampler(const AVFrame& frame) {
         av.av_channel_layout_compare(&frame.ch_layout, &layout_) == 0) {
         return;
     }
+    // A resampler's filter grows with the ratio of the rates, so that a header that claims some
+    // hundred million samples a second would take gigabytes and minutes before a sound is heard.
     constexpr int kLowestRate = 1000;
-    if (frame.sample_rate < kLowestRate) {
+    constexpr int kHighestRate = 384'000;
+    if (frame.sample_rate < kLowestRate || frame.sample_rate > kHighestRate) {
         throw Error("a sampling rate of {} Hz makes no sense", frame.sample_rate);
     }
     format_ = frame.format;

@@ -248,14 +248,24 @@ bool CallByName(Object& object, std::string_view method, std::span<const Json> a
         }
         std::deque<Temporary> values;
         std::vector<void*> slots;
-        for (size_t i = 0; i < parameters.size(); ++i) {
+        // Content names the method and gives its argument, which may suit no overload: such an
+        // overload is passed over, as one of another count is, rather than failing the call.
+        bool fits = true;
+        for (size_t i = 0; i < parameters.size() && fits; ++i) {
             const TypeInfo& parameter = *parameters[i].type;
             slots.push_back(values.emplace_back(parameter).Get());
-            if (i < arguments.size()) {
-                JsonReader().ReadValue(arguments[i], parameter, slots.back());
-            } else {
+            if (i >= arguments.size()) {
                 parameter.assign(slots.back(), function.DefaultOf(i));
+                continue;
             }
+            try {
+                JsonReader().ReadValue(arguments[i], parameter, slots.back());
+            } catch (const Error&) {
+                fits = false;
+            }
+        }
+        if (!fits) {
+            continue;
         }
         const TypeInfo* result = function.signature->result;
         function.Invoke(&object, slots.data(),

@@ -63,8 +63,8 @@ std::string RecordToJson(const Ref<T>& record) {
     return ToJson(TypeOf<Ref<T>>(), &record).ToText();
 }
 
-/// Calls the described method of that name that takes this many arguments, and drops its result.
-/// Returns false when the object has none.
+/// Calls the described method of that name whose parameters take these arguments, and drops its
+/// result. Returns false when the object has none.
 bool CallByName(Object& object, std::string_view method, std::span<const Json> arguments = {});
 
 }  // namespace tactics

@@ -55,23 +55,69 @@ std::optional<Tag> TagAt(std::string_view text, size_t begin) {
     return tag;
 }
 
+/// The tags still open, innermost last, with how many of each name there are among them, so
+/// that a closing tag which matches none costs no walk down the stack.
+class OpenTags {
+public:
+    void Push(size_t index, std::string_view name) {
+        open_.push_back({index, name});
+        if (size_t* count = CountOf(name)) {
+            ++*count;
+        } else {
+            counts_.emplace_back(name, 1);
+        }
+    }
+
+    /// Closes the innermost tag of that name, and the tags inside it unpaired; none when no tag
+    /// of that name is open.
+    std::optional<size_t> Close(std::string_view name) {
+        size_t* count = CountOf(name);
+        if (!count || *count == 0) {
+            return std::nullopt;
+        }
+        while (open_.back().name != name) {
+            --*CountOf(open_.back().name);
+            open_.pop_back();
+        }
+        --*count;
+        const size_t index = open_.back().index;
+        open_.pop_back();
+        return index;
+    }
+
+private:
+    struct Open {
+        size_t index;
+        std::string_view name;
+    };
+
+    // Only the few names of styling tags are ever opened, so a list is the quickest look-up.
+    size_t* CountOf(std::string_view name) {
+        for (auto& [known, count] : counts_) {
+            if (known == name) {
+                return &count;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Open> open_;
+    std::vector<std::pair<std::string_view, size_t>> counts_;
+};
+
 /// Properly nested, in the order of the text.
 std::vector<Tag> PairedTags(std::string_view text) {
     std::vector<Tag> tags;
-    std::vector<size_t> open;
+    OpenTags open;
     for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
         std::optional<Tag> tag = TagAt(text, at);
         if (!tag || !(tag->isClosing || Styled({}, *tag))) {
             continue;
         }
         if (!tag->isClosing) {
-            open.push_back(tags.size());
-        }
-        for (size_t depth = open.size(); tag->isClosing && !tag->isPaired && depth-- > 0;) {
-            if (tags[open[depth]].name == tag->name) {
-                tags[open[depth]].isPaired = tag->isPaired = true;
-                open.resize(depth);
-            }
+            open.Push(tags.size(), tag->name);
+        } else if (const std::optional<size_t> opening = open.Close(tag->name)) {
+            tags[*opening].isPaired = tag->isPaired = true;
         }
         tags.push_back(*tag);
     }
