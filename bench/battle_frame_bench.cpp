@@ -123,7 +123,13 @@ Profile ProfileUnderCallgrind() {
             profile.lookUps += instructions;
         }
         if (listed < kListed) {
-            const std::string shown = name.substr(0, std::min(name.find(" ["), name.size()));
+            // A function without a name is told by the library it is in.
+            const size_t library = name.find(" [");
+            std::string shown = name.substr(0, library);
+            if (shown.starts_with("???:0x") && library != std::string::npos) {
+                shown += " in " + name.substr(name.find_last_of('/') + 1);
+                shown.pop_back();
+            }
             profile.top +=
                 fmt::format("    {:>5.2f}%  {}\n", instructions / profile.instructions * 100,
                             shown.substr(0, 100));
