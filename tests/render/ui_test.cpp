@@ -85,8 +85,12 @@ TEST_F(Drawn, NestedCanvasesFollowEveryChangeAbove) {
     const Handle<Canvas> own = inner->AddComponent<Canvas>();
     own->sortingOrder = 2;
     Paint(Box(inner, "Red", {0, 0, 32, 64}), "#FF0000");
+    // Placed as a root canvas places itself, so that the one it gets later moves nothing.
     const Handle<SceneObject> holder = SceneObject::Create("Holder");
     holder->SetPosition({32, 32, 0});
+    const Handle<RectTransform> frame = holder->AddComponent<RectTransform>();
+    frame->SetPivot(Vector2(0.5f));
+    frame->SetSizeDelta({64, 64});
     Canvas* outer = canvas->GetComponent<Canvas>().Get();
     const auto rootIs = [&](Canvas* expected) { return &own->RootCanvas() == expected; };
 
