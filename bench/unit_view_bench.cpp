@@ -110,8 +110,8 @@ BUDGETS(UnitViews) {
     Report("head-up displays on show", displays, "");
     AtMost("a frame of 36 units in mid-attack, beyond an empty stage", (busy - empty) * 1e3, 2,
            "ms");
-    Report("draw calls a frame of the board",
-           Service<Graphics>().LastFrame().drawCalls - emptyCalls, "");
+    AtMost("draw calls a frame of the board, beyond an empty stage",
+           Service<Graphics>().LastFrame().drawCalls - emptyCalls, 120, "");
     Report("allocations a frame of the board", static_cast<double>(allocations), "");
     Report("triangles a frame", Service<Graphics>().LastFrame().triangles, "");
     int attacking = 0;

@@ -54,6 +54,24 @@ TEST_F(Stage, SortingOrderBeatsDistanceAndNeighboursShareADrawCall) {
     EXPECT_EQ(graphics.LastFrame().drawCalls, 1);
 }
 
+// Copies of one material that nobody has changed share a draw call, but only with the draws next
+// to them in the sorted order.
+TEST_F(Stage, CopiesOfAMaterialShareADrawCallOnlyWhereTheyFollowEachOther) {
+    AddSquare(kAll, "FF0000", 0)->GetMaterial();
+    const Handle<SpriteRenderer> added = AddSquare(kLeftHalf, "00FF00", 1);
+    added->SetSharedMaterial(New<Material>(Shader::Find(kAdditiveShader)));
+    AddSquare({0, 0, 16, 64}, "0000FF", 2)->GetMaterial();
+    AddSquare({48, 0, 16, 64}, "FFFFFF", 3)->GetMaterial();
+    AddSquare({56, 0, 8, 64}, "FFFFFF", 4)->GetMaterial()->SetColor(kMainColor, {1, 0, 0, 1});
+    RunFrames(1);
+    EXPECT_THAT(Pixel(8, 8), LooksLike("0000FF")) << "drawn after the additive square";
+    EXPECT_THAT(Pixel(24, 8), LooksLike("FFFF00"));
+    EXPECT_THAT(Pixel(40, 8), LooksLike("FF0000"));
+    EXPECT_THAT(Pixel(52, 8), LooksLike("FFFFFF"));
+    EXPECT_THAT(Pixel(60, 8), LooksLike("FF0000")) << "a changed copy draws by itself";
+    EXPECT_EQ(graphics.LastFrame().drawCalls, 4);
+}
+
 TEST_F(Stage, PicturesKeepTheirWayUpAndTakeLaterChanges) {
     const Ref<Texture> drawn = New<Texture>(1, 2, TextureFormat::Rgb);
     drawn->SetPixel(0, 1, {1, 0, 0, 1});

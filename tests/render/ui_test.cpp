@@ -75,6 +75,81 @@ TEST_F(Drawn, ChildrenCoverParentsBlendAndAreCutByMasks) {
     EXPECT_EQ(RaycastUi({50, 50}).front().sceneObject->Name(), "Glass");
 }
 
+// A canvas keeps what it found above itself from frame to frame; each change of the tree, of the
+// canvases or of the groups above must show in the next one.
+TEST_F(Drawn, NestedCanvasesFollowEveryChangeAbove) {
+    const Handle<SceneObject> other = SceneObject::Create("Other");
+    other->AddComponent<Canvas>()->sortingOrder = 1;
+    Paint(Box(other, "Green", {0, 0, 64, 64}), "#00FF00");
+    const Handle<SceneObject> inner = Box(canvas, "Inner", {0, 0, 64, 64})->Owner();
+    const Handle<Canvas> own = inner->AddComponent<Canvas>();
+    own->sortingOrder = 2;
+    Paint(Box(inner, "Red", {0, 0, 32, 64}), "#FF0000");
+    // Placed as a root canvas places itself, so that the one it gets later moves nothing.
+    const Handle<SceneObject> holder = SceneObject::Create("Holder");
+    holder->SetPosition({32, 32, 0});
+    const Handle<RectTransform> frame = holder->AddComponent<RectTransform>();
+    frame->SetPivot(Vector2(0.5f));
+    frame->SetSizeDelta({64, 64});
+    Canvas* outer = canvas->GetComponent<Canvas>().Get();
+    const auto rootIs = [&](Canvas* expected) { return &own->RootCanvas() == expected; };
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* seen;  // halfway up the left half
+        std::function<Canvas*()> root;
+    } steps[] = {
+        {"drawn as part of its root, below the other", [] {}, "#00FF00", [&] { return outer; }},
+        {"sorting by itself", [&] { own->SetOverridesSorting(true); }, "#FF0000",
+         [&] { return outer; }},
+        {"its root off hides it", [&] { outer->SetEnabled(false); }, "#00FF00",
+         [&] { return outer; }},
+        {"and on shows it", [&] { outer->SetEnabled(true); }, "#FF0000", [&] { return outer; }},
+        {"moved below the other", [&] { inner->SetParent(other); }, "#FF0000",
+         [&] { return other->GetComponent<Canvas>().Get(); }},
+        {"drawn as part of the other, first",
+         [&] {
+             own->SetOverridesSorting(false);
+             inner->SetAsFirstSibling();
+         },
+         "#00FF00", [&] { return other->GetComponent<Canvas>().Get(); }},
+        {"moved below an object without a canvas", [&] { inner->SetParent(holder); }, "#FF0000",
+         [&] { return own.Get(); }},
+        {"which gets one", [&] { holder->AddComponent<Canvas>(); }, "#00FF00",
+         [&] { return holder->GetComponent<Canvas>().Get(); }},
+        {"sorting by itself again", [&] { own->SetOverridesSorting(true); }, "#FF0000",
+         [&] { return holder->GetComponent<Canvas>().Get(); }},
+        {"and no longer", [&] { own->SetOverridesSorting(false); }, "#00FF00",
+         [&] { return holder->GetComponent<Canvas>().Get(); }},
+        {"whose canvas goes", [&] { holder->GetComponent<Canvas>()->DestroyNow(); }, "#FF0000",
+         [&] { return own.Get(); }},
+        {"a group above fades it", [&] { holder->AddComponent<CanvasGroup>()->alpha = 0; },
+         "#00FF00", [&] { return own.Get(); }},
+        {"and goes", [&] { holder->GetComponent<CanvasGroup>()->DestroyNow(); }, "#FF0000",
+         [&] { return own.Get(); }},
+    };
+    RunFrames(1);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RunFrames(1);
+        EXPECT_THAT(Pixel(16, 32), LooksLike(step.seen));
+        EXPECT_TRUE(rootIs(step.root()));
+    }
+}
+
+TEST_F(Controls, ACanvasBelowAnInactiveCanvasFindsItsRootAtOnce) {
+    const Handle<SceneObject> hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    const Handle<Canvas> below = SceneObject::Create("Below", *hidden)->AddComponent<Canvas>();
+    EXPECT_TRUE(below->IsRoot());
+    const Handle<Canvas> above = hidden->AddComponent<Canvas>();
+    EXPECT_EQ(&below->RootCanvas(), above.Get());
+    above->DestroyNow();
+    EXPECT_TRUE(below->IsRoot());
+}
+
 TEST_F(Drawn, SlicedImagesKeepTheirBordersAndRadialFillsSweepFromTheirOrigin) {
     const Ref<Texture> texture = New<Texture>(8, 8);
     texture->filter = TextureFilter::Point;

@@ -14,7 +14,7 @@ template <class T>
 std::vector<Handle<Component>> RunningAs(const SceneObject& object) {
     std::vector<Handle<Component>> found;
     for (const auto& component : object.ComponentsInPlace()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get())) {
+        if (component->IsActiveAndEnabled() && ComponentKinds::Cast<T>(*component)) {
             found.emplace_back(component.get());
         }
     }

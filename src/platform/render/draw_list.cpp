@@ -42,7 +42,7 @@ DrawList::Batch DrawList::NewBatch(const Paint& paint) const {
 
 DrawList::Room DrawList::Reserve(const Paint& paint, size_t vertexCount, size_t indexCount) {
     const auto continues = [&](const Batch& last) {
-        return !last.mesh && last.paint == paint && last.stencil == stencil_ &&
+        return !last.mesh && last.paint.DrawsLike(paint) && last.stencil == stencil_ &&
                (clips_.empty() ? !last.clip : last.clip == clips_.back());
     };
     if (batches_.empty() || !continues(batches_.back())) {

@@ -34,6 +34,12 @@ struct Paint {
     int pass = kEveryPass;
 
     bool operator==(const Paint&) const = default;
+    /// The same texture and pass, and materials that draw alike.
+    bool DrawsLike(const Paint& other) const {
+        return texture == other.texture && pass == other.pass &&
+               (material == other.material ||
+                (material && other.material && material->DrawsLike(*other.material)));
+    }
 };
 
 /// How triangles stand to the sprite masks: areas of the picture that are marked apart from the
@@ -46,8 +52,8 @@ enum class SpriteMasking {
     Mark,
 };
 
-/// One picture's triangles in the order of drawing. Neighbours with the same paint, clip and mask
-/// merge into one draw call. Building it involves no graphics device.
+/// One picture's triangles in the order of drawing. Neighbours that are painted alike, with the
+/// same clip and mask, merge into one draw call. Building it involves no graphics device.
 class DrawList {
 public:
     struct Batch {

@@ -21,7 +21,8 @@ public:
 
     /// Clears the depth and the stencil, and with a colour the picture too.
     virtual void Clear(const RenderTexture& target, std::optional<Color> color) = 0;
-    virtual void Draw(const DrawList& list, const RenderTexture& target, bool withDepth) = 0;
+    /// Returns how many draw calls that took.
+    virtual int Draw(const DrawList& list, const RenderTexture& target, bool withDepth) = 0;
     /// Until `to` is next drawn into, shaders read it as the depth buffer of `from`.
     virtual void CopyDepth(const RenderTexture& from, const RenderTexture& to) = 0;
     /// Into RGBA bytes, the bottom row first.

@@ -114,15 +114,18 @@ void Graphics::Clear(const RenderTexture& target, std::optional<Color> color) {
 }
 
 void Graphics::Submit(const RenderTexture& target, bool withDepth) {
+    int calls = 0;
     for (const DrawList::Batch& batch : list_.Batches()) {
         const bool isWhole = batch.paint.pass == Paint::kEveryPass;
         const size_t passes = isWhole ? batch.paint.material->shader->Passes().size() : 1;
-        thisFrame_.drawCalls += static_cast<int>(passes);
+        calls += static_cast<int>(passes);
         thisFrame_.triangles += static_cast<int>(passes * batch.indexCount / 3);
     }
+    // With a device, what it was asked to draw; without one, what it would have been.
     if (gpu_ && !list_.Batches().empty()) {
-        gpu_->Draw(list_, target, withDepth);
+        calls = gpu_->Draw(list_, target, withDepth);
     }
+    thisFrame_.drawCalls += calls;
 }
 
 }  // namespace tactics

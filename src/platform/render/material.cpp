@@ -1,6 +1,6 @@
 #include "platform/render/material.h"
 
-#include <map>
+#include <array>
 
 #include "platform/assets/content_reader.h"
 #include "platform/scene/world.h"
@@ -9,7 +9,7 @@ namespace tactics {
 namespace {
 
 struct BuiltInMaterials {
-    std::map<std::string, Ref<Material>, std::less<>> byShader;
+    std::array<Ref<Material>, kBuiltInShaderCount> byShader;
 };
 
 std::string TilingName(std::string_view texture) {
@@ -47,14 +47,13 @@ Ref<Asset> Material::Load(const AssetFile& file) {
     return material;
 }
 
-const Ref<Material>& Material::BuiltIn(std::string_view shaderName) {
-    auto& materials = Service<BuiltInMaterials>().byShader;
-    auto found = materials.find(shaderName);
-    if (found == materials.end()) {
-        found = materials.emplace(shaderName, New<Material>(Shader::Find(shaderName))).first;
-        found->second->name = shaderName;
+const Ref<Material>& Material::BuiltIn(BuiltInShader shader) {
+    Ref<Material>& material = Service<BuiltInMaterials>().byShader.at(shader.number);
+    if (!material) [[unlikely]] {
+        material = New<Material>(Shader::Find(shader));
+        material->name = shader.name;
     }
-    return found->second;
+    return material;
 }
 
 const ShaderValues::Value* Material::Lookup(std::string_view name) const {

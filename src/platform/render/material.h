@@ -20,10 +20,15 @@ public:
     explicit Material(Ref<Shader> shader) : shader(std::move(shader)) {}
     static Ref<Asset> Load(const AssetFile& file);
     /// The one material that everybody shares for a built-in shader, such as kUiShader.
-    static const Ref<Material>& BuiltIn(std::string_view shaderName);
+    static const Ref<Material>& BuiltIn(BuiltInShader shader);
     static int LiveCount() { return Census<Material>::Count(); }
 
     Ref<Material> Copy() const { return New<Material>(*this); }
+    /// Whether triangles drawn with either look the same: a copy that nobody has changed since.
+    bool DrawsLike(const Material& other) const {
+        return this == &other || (shader.Get() == other.shader.Get() &&
+                                  static_cast<const ShaderValues&>(*this) == other);
+    }
 
     // A property that is neither set nor has a default reads as zeros or none.
     bool HasProperty(std::string_view name) const { return Lookup(name) != nullptr; }

@@ -8,18 +8,28 @@
 
 namespace tactics {
 
+/// A shader that the engine makes itself, with a number for its shared material.
+struct BuiltInShader {
+    std::string_view name;
+    int number;
+
+    // NOLINTNEXTLINE(google-explicit-constructor): it stands for its name wherever one is taken
+    constexpr operator std::string_view() const { return name; }
+};
+
 // The built-in shaders. Each draws "_MainTex" times the vertex colour times "_Color".
-constexpr std::string_view kSpriteShader = "Sprites/Default";
-constexpr std::string_view kAdditiveShader = "Sprites/Additive";
+constexpr BuiltInShader kSpriteShader{"Sprites/Default", 0};
+constexpr BuiltInShader kAdditiveShader{"Sprites/Additive", 1};
 /// As the sprite shader, but nothing hides it.
-constexpr std::string_view kUiShader = "UI/Default";
+constexpr BuiltInShader kUiShader{"UI/Default", 2};
 /// Opaque, and without back faces.
-constexpr std::string_view kUnlitShader = "Unlit/Texture";
+constexpr BuiltInShader kUnlitShader{"Unlit/Texture", 3};
 /// As the unlit shader, shaded by the brightest light that reaches the object's layer.
-constexpr std::string_view kLitShader = "Lit/Texture";
-constexpr std::string_view kCopyShader = "Hidden/Copy";
+constexpr BuiltInShader kLitShader{"Lit/Texture", 4};
+constexpr BuiltInShader kCopyShader{"Hidden/Copy", 5};
 /// Draws nothing; covers where the alpha is above "_Cutoff", 0 unless set.
-constexpr std::string_view kMaskShader = "Hidden/Mask";
+constexpr BuiltInShader kMaskShader{"Hidden/Mask", 6};
+constexpr int kBuiltInShaderCount = 7;
 
 // Queues up to kLastOpaqueQueue are drawn first, whatever their sorting order.
 constexpr int kOpaqueQueue = 2000;

@@ -16,6 +16,11 @@ public:
         std::string name;
         Vector4 numbers{0};
         Ref<Texture> texture;
+
+        bool operator==(const Value& other) const {
+            return texture.Get() == other.texture.Get() && numbers == other.numbers &&
+                   name == other.name;
+        }
     };
 
     void SetFloat(std::string_view name, float value) { Slot(name).numbers = {value, 0, 0, 0}; }
@@ -24,6 +29,9 @@ public:
     void SetTexture(std::string_view name, Ref<Texture> texture) {
         Slot(name).texture = std::move(texture);
     }
+
+    /// The same values set in the same order, as in a copy that nobody has changed since.
+    bool operator==(const ShaderValues& other) const { return values_ == other.values_; }
 
     /// Null when it was never set; good until the next change.
     const Value* Find(std::string_view name) const {

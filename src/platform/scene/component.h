@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -14,6 +16,9 @@
 namespace tactics {
 
 class SceneObject;
+
+/// A number for each class of component, given when the first of its kind is made; never 0.
+using ComponentKind = uint32_t;
 
 /// The passes of a frame in which components are stepped.
 enum class StepPass { Fixed, First, Main, Late };
@@ -74,6 +79,7 @@ protected:
     Component() = default;
 
 private:
+    friend class ComponentKinds;
     friend class RoutineState;
     friend class SceneObject;
     friend class World;
@@ -88,6 +94,7 @@ private:
     void Retire();
 
     SceneObject* owner_ = nullptr;
+    ComponentKind kind_ = 0;
     std::bitset<kStepPassCount> passes_;
     std::array<ListPlace, kStepPassCount> stepPlaces_;
     ListPlace startPlace_;
@@ -100,11 +107,70 @@ private:
     bool isDying_ = false;
 };
 
+/// Which classes of components are which. A class's number tells whether it is a T without a cast,
+/// once one component of it has been asked.
+class ComponentKinds {
+public:
+    template <class T>
+    static ComponentKind Of() {
+        static const ComponentKind kind = ++count_;
+        return kind;
+    }
+
+    /// Null unless the component is a T, which may also be an interface that it implements.
+    template <class T>
+    static T* Cast(Component& component) {
+        const std::vector<int8_t>& answers = Answers<T>();
+        const ComponentKind kind = component.kind_;
+        const int8_t answer = kind < answers.size() ? answers[kind] : 0;
+        if (answer == 0) [[unlikely]] {
+            return Learn<T>(component);
+        }
+        return answer > 0 ? Upcast<T>(component) : nullptr;
+    }
+    template <class T>
+    static const T* Cast(const Component& component) {
+        return Cast<T>(const_cast<Component&>(component));
+    }
+
+private:
+    // By kind: 1 for a T, -1 for none, 0 while unknown. Only the main thread asks.
+    template <class T>
+    static std::vector<int8_t>& Answers() {
+        static std::vector<int8_t> answers;
+        return answers;
+    }
+
+    template <class T>
+    static T* Upcast(Component& component) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);  // a T, so the cast finds it
+        }
+    }
+
+    template <class T>
+    [[gnu::noinline]] static T* Learn(Component& component) {
+        T* match = dynamic_cast<T*>(&component);
+        const ComponentKind kind = component.kind_;
+        if (kind != 0) {
+            std::vector<int8_t>& answers = Answers<T>();
+            answers.resize(std::max<size_t>(answers.size(), kind + 1));
+            answers[kind] = match ? 1 : -1;
+        }
+        return match;
+    }
+
+    static inline ComponentKind count_ = 0;
+};
+
 /// A component that belongs to no object yet; SceneObject::AddComponent is the usual way.
 template <class T>
 std::unique_ptr<Component> NewComponent() {
     using Inherited = void (Component::*)();
     std::unique_ptr<Component> component = std::make_unique<T>();
+    component->kind_ = ComponentKinds::Of<T>();
     const auto use = [&](StepPass pass, bool used) {
         component->passes_[static_cast<size_t>(pass)] = used;
     };

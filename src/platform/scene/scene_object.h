@@ -82,6 +82,10 @@ public:
     /// whoever caches a walk of the tree.
     uint32_t TreeVersion() const { return treeVersion_; }
     void MarkTreeChanged();
+    /// Changes whenever an object anywhere gets another parent, or when something is added above
+    /// others that they would find by a walk up the tree; for whoever keeps what such a walk found.
+    static uint32_t AncestryVersion() { return ancestryVersion_; }
+    static void MarkAncestryChanged() { ++ancestryVersion_; }
 
     // Placement.
 
@@ -149,7 +153,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentKinds::Cast<T>(*component)) {
                 return match;
             }
         }
@@ -224,7 +228,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<Handle<T>>& found) const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentKinds::Cast<T>(*component)) {
                 found.emplace_back(match);
             }
         }
@@ -247,6 +251,8 @@ private:
     void MarkMatrixStale();
     void RefreshMatrix() const;
     void SetWorldPlacement(const Matrix& placement, Quaternion rotation, const SceneObject* parent);
+
+    static inline uint32_t ancestryVersion_ = 0;
 
     std::string name_;
     std::string tag_;

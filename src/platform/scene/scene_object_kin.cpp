@@ -67,6 +67,7 @@ void SceneObject::Relink(SceneObject* parent, Scene& scene) {
         });
     }
     Siblings().Append(std::move(self));
+    MarkAncestryChanged();
     MarkMatrixStale();
     MarkTreeChanged();
     if (parent != formerParent) {

@@ -12,10 +12,17 @@ float UsableScale(float scale) {
 
 }  // namespace
 
+// The canvases below one that comes or goes, or that is turned on or off, find their root and
+// their way of drawing again.
+void Canvas::OnWake() {
+    SceneObject::MarkAncestryChanged();
+}
+
 void Canvas::OnEnable() {
     Drawable::OnEnable();
     Service<UiSystem>().Canvases().Add(*this, canvasPlace_);
     Owner().MarkTreeChanged();
+    SceneObject::MarkAncestryChanged();
     Owner().GetOrAddComponent<RectTransform>();
 }
 
@@ -23,18 +30,48 @@ void Canvas::OnDisable() {
     Drawable::OnDisable();
     Service<UiSystem>().Canvases().Remove(canvasPlace_);
     Owner().MarkTreeChanged();
+    SceneObject::MarkAncestryChanged();
+}
+
+void Canvas::OnDestroy() {
+    SceneObject::MarkAncestryChanged();
 }
 
 void Canvas::SetOverridesSorting(bool overrides) {
     if (Update(overridesSorting_, overrides)) {
         Owner().MarkTreeChanged();
+        aboveVersion_.reset();
     }
 }
 
+// A live canvas has only active objects above it, so every canvas and group there has woken, and
+// each of their comings and goings runs a hook that marks the change. One that is not live may sit
+// below an inactive canvas that never woke, so it looks afresh every time.
+const Canvas::Ancestry& Canvas::Above() const {
+    const uint32_t version = SceneObject::AncestryVersion();
+    if (aboveVersion_ == version && IsActiveAndEnabled()) {
+        return above_;
+    }
+    above_.root = const_cast<Canvas*>(this);
+    above_.groups.clear();
+    bool isInner = false, isPartOfOuter = false;
+    for (SceneObject* above = Owner().Parent().Get(); above; above = above->Parent().Get()) {
+        if (Canvas* outer = above->FindComponent<Canvas>()) {
+            above_.root = outer;
+            isInner = true;
+            isPartOfOuter |= !overridesSorting_ || !outer->IsEnabled();
+        }
+        if (const auto* group = FindRunning<CanvasGroup>(*above)) {
+            above_.groups.push_back(group);
+        }
+    }
+    above_.isDrawnByItself = !isPartOfOuter && (!isInner || overridesSorting_);
+    aboveVersion_ = IsActiveAndEnabled() ? std::optional(version) : std::nullopt;
+    return above_;
+}
+
 Canvas& Canvas::RootCanvas() const {
-    const Handle<SceneObject> parent = Owner().Parent();
-    const Handle<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->RootCanvas() : const_cast<Canvas&>(*this);
+    return *Above().root;
 }
 
 Handle<Camera> Canvas::EventCamera() const {
@@ -78,19 +115,6 @@ void Canvas::Fit() {
     Owner().SetLocalScale(Vector3(scale / (parent ? UsableScale(parent->WorldScale().y) : 1)));
 }
 
-bool Canvas::IsDrawnByItself() const {
-    bool isRoot = true;
-    for (Handle<SceneObject> above = Owner().Parent(); above; above = above->Parent()) {
-        if (const Canvas* outer = above->FindComponent<Canvas>()) {
-            if (!overridesSorting_ || !outer->IsEnabled()) {
-                return false;
-            }
-            isRoot = false;
-        }
-    }
-    return isRoot || overridesSorting_;
-}
-
 bool Canvas::IsSeenBy(const Camera* camera) const {
     if (!IsDrawnByItself()) {
         return false;
@@ -116,6 +140,16 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
         default:
             return ratio.x * std::pow(ratio.y / ratio.x, Clamp01(matchWidthOrHeight));
     }
+}
+
+void CanvasGroup::OnEnable() {
+    Owner().MarkTreeChanged();
+    SceneObject::MarkAncestryChanged();
+}
+
+void CanvasGroup::OnDisable() {
+    Owner().MarkTreeChanged();
+    SceneObject::MarkAncestryChanged();
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {

@@ -31,8 +31,10 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     bool OverridesSorting() const { return overridesSorting_; }
     void SetOverridesSorting(bool overrides);
@@ -69,13 +71,24 @@ private:
         float alpha = 1;
     };
 
-    bool IsDrawnByItself() const;
+    /// What the canvas finds above itself. While it is live that is kept, and found again only
+    /// after a change above: another parent anywhere, or a canvas or a group that comes or goes.
+    struct Ancestry {
+        Canvas* root = nullptr;
+        bool isDrawnByItself = false;
+        std::vector<const CanvasGroup*> groups;  // the running ones above, nearest first
+    };
+
+    const Ancestry& Above() const;
+    bool IsDrawnByItself() const { return Above().isDrawnByItself; }
     /// Lists the steps afresh if the tree has changed.
     void Gather();
     void GatherFrom(const SceneObject& object, int group);
 
     bool overridesSorting_ = false;
     ListPlace canvasPlace_;
+    mutable Ancestry above_;
+    mutable std::optional<uint32_t> aboveVersion_;  // of SceneObject::AncestryVersion
 
     // Whatever these point to marks the tree as changed before it goes.
     std::vector<Step> steps_;
@@ -110,8 +123,8 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    void OnEnable() override { Owner().MarkTreeChanged(); }
-    void OnDisable() override { Owner().MarkTreeChanged(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// What all the groups that reach an object add up to.
     struct Effect {

@@ -59,7 +59,13 @@ void Canvas::GatherFrom(const SceneObject& object, int group) {
 
 void Canvas::Draw(DrawList& list) {
     Gather();
-    const float outerAlpha = CanvasGroup::EffectOn(Owner().Parent().Get()).alpha;
+    float outerAlpha = 1;
+    for (const CanvasGroup* group : Above().groups) {
+        outerAlpha *= Clamp01(group->alpha);
+        if (group->ignoreParentGroups) {
+            break;
+        }
+    }
     const auto alphaOf = [&](int group) { return group < 0 ? outerAlpha : groups_[group].alpha; };
     for (Group& entry : groups_) {
         entry.alpha = Clamp01(entry.group->alpha) *

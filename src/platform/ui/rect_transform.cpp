@@ -149,7 +149,7 @@ void RectTransform::AnnounceNewRect() {
     if (Owner().IsActiveInHierarchy()) {
         MarkLayoutDirty(Owner());
         for (const auto& component : Owner().ComponentsInPlace()) {
-            if (auto* listener = dynamic_cast<UiComponent*>(component.get())) {
+            if (auto* listener = ComponentKinds::Cast<UiComponent>(*component)) {
                 listener->OnRectChanged();
             }
         }

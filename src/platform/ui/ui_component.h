@@ -53,7 +53,7 @@ template <class T>
 T* FindRunning(const SceneObject& object) {
     for (const auto& component : object.ComponentsInPlace()) {
         if (T* match =
-                component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+                component->IsActiveAndEnabled() ? ComponentKinds::Cast<T>(*component) : nullptr) {
             return match;
         }
     }
@@ -65,7 +65,7 @@ template <class T, class Visit>
 void ForEachRunning(const SceneObject& object, Visit visit) {
     if (FindRunning<T>(object)) {
         for (const Handle<Component>& component : object.GetComponents<Component>()) {
-            T* match = dynamic_cast<T*>(component.Get());
+            T* match = ComponentKinds::Cast<T>(*component);
             if (match && component->IsActiveAndEnabled()) {
                 visit(*match);
             }

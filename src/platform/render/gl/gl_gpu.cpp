@@ -56,13 +56,15 @@ public:
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
     }
 
-    void Draw(const DrawList& list, const RenderTexture& target, bool withDepth) override {
+    int Draw(const DrawList& list, const RenderTexture& target, bool withDepth) override {
         GlTextures::BindTarget(target, withDepth);
         stream_.Fill(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
+        int calls = 0;
         for (const DrawList::Batch& batch : list.Batches()) {
-            DrawBatch(batch, list.GetView(), target, withDepth);
+            calls += DrawBatch(batch, list.GetView(), target, withDepth);
         }
         ResetGlState();
+        return calls;
     }
 
     void CopyDepth(const RenderTexture& from, const RenderTexture& to) override {
@@ -100,13 +102,14 @@ public:
     }
 
 private:
-    void DrawBatch(const DrawList::Batch& batch, const View& view, const RenderTexture& target,
-                   bool withDepth) {
+    int DrawBatch(const DrawList::Batch& batch, const View& view, const RenderTexture& target,
+                  bool withDepth) {
         const Shader& shader = *batch.paint.material->shader;
         const std::vector<GlProgram>& programs = GlPrograms::Of(shader);
         const bool isMirrored =
             Service<Graphics>().invertCulling != (glm::determinant(glm::mat3(batch.toWorld)) < 0);
         batch.mesh ? GlMeshes::Bind(*batch.mesh) : stream_.Bind();
+        int calls = 0;
         for (int pass = 0; pass < std::ssize(programs); ++pass) {
             const bool isWanted = batch.paint.pass == Paint::kEveryPass || batch.paint.pass == pass;
             if (isWanted && Prepare(programs[pass], batch, view, target)) {
@@ -116,8 +119,10 @@ private:
                                // GL takes an offset into the bound buffer as a pointer.
                                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                                reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+                ++calls;
             }
         }
+        return calls;
     }
 
     /// False if the pass would read the very texture that it draws into.
