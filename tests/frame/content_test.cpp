@@ -57,6 +57,23 @@ TEST_F(Content, AnEmptyCacheIsServedFromMemoryAndOnlyOnce) {
     EXPECT_EQ(requests, 3);
 }
 
+TEST_F(Content, WithNoContentRequireAndCueSheetsSayWhichCacheIsEmpty) {
+    const std::string empty = fmt::format(
+        "the content cache {} is empty (--data names a filled one)", Scratch().Path("data"));
+    EXPECT_THAT(LuaError("require 'UI/Answer'"),
+                HasSubstr("no script 'UI/Answer' in the content: " + empty));
+    Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
+    EXPECT_THAT(TakeLog(),
+                HasSubstr("the cue sheet ABOriginal/Sound/Sample.cues cannot be used: " + empty));
+    PackContent();
+    EXPECT_EQ(Eval<int>("require 'UI/Answer'"), 42);
+    const std::string missing = LuaError("require 'UI/Question'");
+    EXPECT_THAT(missing, HasSubstr("no script 'UI/Question' in the content"));
+    EXPECT_THAT(missing, Not(HasSubstr("is empty")));
+    Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
+    EXPECT_THAT(TakeLog(), Not(HasSubstr("is empty")));
+}
+
 TEST_F(Content, WhatCannotBeHadGivesNoneAndNoCallback) {
     Serve();
     Lua("res:GetDep() entry = res.depInfo:GetDataByFullName('VFX/Prefab/Spark.prefab')");

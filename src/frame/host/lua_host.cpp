@@ -1,10 +1,20 @@
 #include "frame/host/lua_host.h"
 
+#include <filesystem>
+
 #include "frame/content/resources.h"
 #include "platform/core/file.h"
 #include "platform/device/device.h"
 
 namespace tactics {
+namespace {
+
+/// The debugger's module and a built-in one, which the content never holds.
+bool IsContentModule(std::string_view name) {
+    return name != "emmy_core" && name != "rapidjson";
+}
+
+}  // namespace
 
 void CMgrLua::OnWake() {
     Service<Device>().sleepTimeout = Device::kNeverSleep;
@@ -27,8 +37,16 @@ void CMgrLua::Init() {
         formerStates_.push_back(former);
     }
     AddXLuaLib();
-    state->AddLoader(
-        [self = Handle(*this)](const std::string& name) { return self->CustomLoader(name); });
+    state->AddLoader([self = Handle(*this)](const std::string& name) {
+        std::optional<Bytes> source = self->CustomLoader(name);
+        if (!source && IsContentModule(name) && !self->IsBesideStartFile(name)) {
+            // With no content at all, the other searchers' lines would only hide why.
+            if (const std::optional<std::string> why = CMgrRes::Instance().WhyNoContent()) {
+                throw Error("no script '{}' in the content: {}", name, *why);
+            }
+        }
+        return source;
+    });
     if (startFile.empty()) {
         state->DoString("require " + LuaLiteral(LuaStarter));
     } else {
@@ -50,11 +68,16 @@ void CMgrLua::AddXLuaLib() {
 }
 
 std::optional<Bytes> CMgrLua::CustomLoader(const std::string& fileName) {
-    if (fileName == "emmy_core" || fileName == "rapidjson") {
+    if (!IsContentModule(fileName)) {
         return std::nullopt;
     }
     const Ref<TextAsset> script = CMgrRes::Instance().LoadLuaText("Lua/" + fileName + ".lua");
     return script ? std::optional<Bytes>(WithoutByteOrderMark(script->text)) : std::nullopt;
+}
+
+bool CMgrLua::IsBesideStartFile(const std::string& moduleName) const {
+    return !startFile.empty() &&
+           IsFile(std::filesystem::absolute(startFile).parent_path() / (moduleName + ".lua"));
 }
 
 LuaValue CMgrLua::LoadString(std::string_view luact) {
