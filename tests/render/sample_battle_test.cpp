@@ -386,8 +386,10 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
     RunSeconds(0.8);
     SaveScreenshot("sample_battle_cutscene_4_hit");
     RunSeconds(0.6);
-    SaveScreenshot("sample_battle_cutscene_5_lost");
-    EXPECT_EQ(Cutscene().enemy_TextHp->text, "0 / 1000");
+    SaveScreenshot("sample_battle_cutscene_5_damage");
+    // Two hits of 200: the Brute lives on, as it does in the battle.
+    EXPECT_EQ(Cutscene().enemy_TextHp->text, "300 / 1000");
+    EXPECT_FALSE(Cutscene().enemy_dead1s->IsActiveInHierarchy());
     ASSERT_TRUE(
         StepUntil([&] { return Eval<int>("require('Battle/Show').shown.cutscenes") == 1; }, 10));
     RunFrames(3);

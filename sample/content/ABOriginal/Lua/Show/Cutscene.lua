@@ -28,7 +28,8 @@ Cutscene.templates = {
 -- The 29 fields in their order.
 Cutscene.fields = {
     robotAtkPath = "cs_lancer", pilotAtkPath = "cs_pilot", robotDefPath = "cs_brute_hurt",
-    atkIndex = 1, atkdmg = 0, defdmg = 400, atkMaxHp = 900, defMaxHp = 1000,
+    -- defdmg is taken off at each of the strike's two hits: 400 in all.
+    atkIndex = 1, atkdmg = 0, defdmg = 200, atkMaxHp = 900, defMaxHp = 1000,
     robotAtkName = "Lancer", pilotAtkName = "Rin", robotDefName = "Brute", pilotDefName = "Gor",
     isPlayer = true, atkcurMaxHp = 900, defcurMaxHp = 700, lhStage = 1,
     robotAtkIcon = "lancer", pilotAtkIcon = "rin", robotDefIcon = "brute", pilotDefIcon = "gor",
@@ -84,9 +85,12 @@ function Cutscene.Play(onFinish, onSkip, sceneName)
         end
         sceneName = stage.scene.name
     end
-    -- Once it has ended, the stage and the machines go until the next show loads them again.
+    -- Once it has ended, the stage, the machines and the scene's record go until the next show
+    -- makes them again. The manager lives across scene loads and keeps a scene it has hidden by
+    -- name: left there, the first battle's would stand for every later one, which would then never
+    -- be hidden.
     local function Finished()
-        manager:DisposePreload()
+        manager:UnLoad()
         if onFinish then
             onFinish()
         end
