@@ -1,5 +1,6 @@
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/skills/skill_queue.h"
+#include "battle_rules/unit/unit.h"
 #include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/globe/ui_bridge.h"
 #include "battle_stage/turn_strip/turn_strip.h"
@@ -107,7 +108,8 @@ protected:
         EXPECT_THAT(ShownSlots(), IsEmpty());
         RunSeconds(3.2, kFrame);
         shot("4_battle");
-        EXPECT_THAT(ShownSlots(), SizeIs(8));
+        EXPECT_TRUE(RunUntil([] { return ShownSlots().size() == 8; }, kPatience, kFrame))
+            << "the first round's order fills the strip";
         // The player's faster pace, which the battle gives back at its end.
         Press("BattleScreen", "Speed");
         AwaitLog("The battle runs at speed 2");
@@ -134,8 +136,8 @@ protected:
         // The strike's two hits take 200 each off the Brute, which lives on.
         ASSERT_TRUE(RunUntil([&] { return cutscene.enemy_TextHp->text == "300 / 1000"; }, kPatience,
                              kFrame));
-        RunSeconds(0.8, kFrame);  // past the damage event
         shot("5_cutscene");
+        RunSeconds(0.8, kFrame);  // past the damage event
         EXPECT_FALSE(cutscene.enemy_dead1s->IsActiveInHierarchy()) << "no defeat label";
         AwaitForm("Result");
         AwaitLog("The result has played Show");

@@ -268,24 +268,24 @@ local function AddToStrip(strip, unit)
     strip:AddIcon(unit.m_GameID, LooksOf(unit).icon or unit.m_ID, unit.IsLeft, false)
 end
 
+-- The living of the loop's order from its index `from` (from 0) on.
+local function AddLivingToStrip(strip, from)
+    local order = Loop.Instance.AtkOrderRank
+    for i = from, order.Count - 1 do
+        if not order[i].Remove then
+            AddToStrip(strip, order[i])
+        end
+    end
+end
+
 -- After a death the strip takes the living again: this turn's unit, which the advance then moves
 -- out, those still to act in this round, and the next round, which is this one's order but for
 -- changes of speed.
 local function RestripLiving(strip)
-    local loop = Loop.Instance
-    local order = loop.AtkOrderRank
     strip:ClearAllIcon()
     AddToStrip(strip, turn.unit)
-    for i = loop.AtkOrderRankIndex + 1, order.Count - 1 do
-        if not order[i].Remove then
-            AddToStrip(strip, order[i])
-        end
-    end
-    for i = 0, order.Count - 1 do
-        if not order[i].Remove then
-            AddToStrip(strip, order[i])
-        end
-    end
+    AddLivingToStrip(strip, Loop.Instance.AtkOrderRankIndex + 1)
+    AddLivingToStrip(strip, 0)
     strip:IconRank()
 end
 
@@ -350,12 +350,7 @@ function observer.RoundEnd(round)
     if loop.FightEnd or not strip then
         return
     end
-    local order = loop.AtkOrderRank
-    for i = 0, order.Count - 1 do
-        if not order[i].Remove then
-            AddToStrip(strip, order[i])
-        end
-    end
+    AddLivingToStrip(strip, 0)
     strip:ShowRound()
     Wait(ROUND_BANNER)
 end
