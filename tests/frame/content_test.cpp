@@ -60,18 +60,20 @@ TEST_F(Content, AnEmptyCacheIsServedFromMemoryAndOnlyOnce) {
 TEST_F(Content, WithNoContentRequireAndCueSheetsSayWhichCacheIsEmpty) {
     const std::string empty = fmt::format(
         "the content cache {} is empty (--data names a filled one)", Scratch().Path("data"));
-    EXPECT_THAT(LuaError("require 'UI/Answer'"),
-                HasSubstr("no script 'UI/Answer' in the content: " + empty));
+    const std::string missing = LuaError("require 'UI/Answer'");
+    EXPECT_THAT(missing, HasSubstr("module 'UI/Answer' not found"));
+    EXPECT_THAT(missing, HasSubstr("no script 'UI/Answer' in the content\n\t" + empty));
+    EXPECT_THAT(missing, Not(HasSubstr("no file ''"))) << "no native libraries are searched";
     Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
     EXPECT_THAT(TakeLog(),
                 HasSubstr("the cue sheet ABOriginal/Sound/Sample.cues cannot be used: " + empty));
     PackContent();
     EXPECT_EQ(Eval<int>("require 'UI/Answer'"), 42);
-    const std::string missing = LuaError("require 'UI/Question'");
-    EXPECT_THAT(missing, HasSubstr("no script 'UI/Question' in the content"));
-    EXPECT_THAT(missing, Not(HasSubstr("is empty")));
+    EXPECT_THAT(
+        LuaError("require 'UI/Question'"),
+        AllOf(HasSubstr("no script 'UI/Question' in the content"), Not(HasSubstr("empty"))));
     Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
-    EXPECT_THAT(TakeLog(), Not(HasSubstr("is empty")));
+    EXPECT_THAT(TakeLog(), Not(HasSubstr("empty")));
 }
 
 TEST_F(Content, WhatCannotBeHadGivesNoneAndNoCallback) {

@@ -1,7 +1,5 @@
 #include "frame/host/lua_host.h"
 
-#include <filesystem>
-
 #include "frame/content/resources.h"
 #include "platform/core/file.h"
 #include "platform/device/device.h"
@@ -37,15 +35,10 @@ void CMgrLua::Init() {
         formerStates_.push_back(former);
     }
     AddXLuaLib();
-    state->AddLoader([self = Handle(*this)](const std::string& name) {
-        std::optional<Bytes> source = self->CustomLoader(name);
-        if (!source && IsContentModule(name) && !self->IsBesideStartFile(name)) {
-            // With no content at all, the other searchers' lines would only hide why.
-            if (const std::optional<std::string> why = CMgrRes::Instance().WhyNoContent()) {
-                throw Error("no script '{}' in the content: {}", name, *why);
-            }
-        }
-        return source;
+    state->AddLoader(
+        [self = Handle(*this)](const std::string& name) { return self->CustomLoader(name); });
+    state->AddMissingNote([](const std::string& name) -> std::optional<std::string> {
+        return IsContentModule(name) ? CMgrRes::Instance().WhyNoContent() : std::nullopt;
     });
     if (startFile.empty()) {
         state->DoString("require " + LuaLiteral(LuaStarter));
@@ -73,11 +66,6 @@ std::optional<Bytes> CMgrLua::CustomLoader(const std::string& fileName) {
     }
     const Ref<TextAsset> script = CMgrRes::Instance().LoadLuaText("Lua/" + fileName + ".lua");
     return script ? std::optional<Bytes>(WithoutByteOrderMark(script->text)) : std::nullopt;
-}
-
-bool CMgrLua::IsBesideStartFile(const std::string& moduleName) const {
-    return !startFile.empty() &&
-           IsFile(std::filesystem::absolute(startFile).parent_path() / (moduleName + ".lua"));
 }
 
 LuaValue CMgrLua::LoadString(std::string_view luact) {

@@ -44,10 +44,6 @@ public:
     Ref<LuaState> GetMainState() const { return luaEvn; }
 
 private:
-    /// Whether `require` finds the module beside startFile, where the scripts of a run with no
-    /// content keep theirs.
-    bool IsBesideStartFile(const std::string& moduleName) const;
-
     /// Replaced by a second Init, but their functions may still be held and called.
     std::vector<Ref<LuaState>> formerStates_;
 };
