@@ -62,7 +62,9 @@ TEST_F(Content, WithNoContentRequireAndCueSheetsSayWhichCacheIsEmpty) {
         "the content cache {} is empty (--data names a filled one)", Scratch().Path("data"));
     const std::string missing = LuaError("require 'UI/Answer'");
     EXPECT_THAT(missing, HasSubstr("module 'UI/Answer' not found"));
-    EXPECT_THAT(missing, HasSubstr("no script 'UI/Answer' in the content\n\t" + empty));
+    // The last line, after the content and the files that were looked in.
+    EXPECT_THAT(missing, HasSubstr("no script 'UI/Answer' in the content"));
+    EXPECT_THAT(missing, HasSubstr(".lua'\n\t" + empty + "\n"));
     EXPECT_THAT(missing, Not(HasSubstr("no file ''"))) << "no native libraries are searched";
     Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
     EXPECT_THAT(TakeLog(),
