@@ -233,14 +233,25 @@ TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
     const Handle<SceneObject> editor =
         FindObject("Mgr_UI/UI_Root/UI_Scale/" + panel + "SlotEditor");
     ASSERT_TRUE(editor && editor->IsActiveSelf());
-    editor->Find("Id")->GetComponent<InputField>()->SetText("1001");
+    // A Mortar joins the sample's left team, which the panel starts out with, at the front corner.
+    editor->Find("Id")->GetComponent<InputField>()->SetText("202");
     Press(panel + "SlotEditor/Save");
     SaveScreenshot("sample_team_panel");
     Press(panel + "Starts/Save");
-    EXPECT_EQ(Service<Settings>().GetText("leftdata"), "1001_0_0_0_0_6_1_0_0_0_0_0_0_0;");
+    EXPECT_EQ(Service<Settings>().GetText("leftdata"),
+              "202_0_0_0_0_6_1_0_0_0_0_0_0_0;101_0_1_0_1_12_1_0_0_0_0_0_0_0;"
+              "102_0_1_0_1_18_1_0_0_0_0_0_0_0;103_0_1_0_1_9_1_0_0_0_0_0_0_0;");
     Press(panel + "Starts/Pve");
     WaitForTheStage();
     EXPECT_FALSE(FindObject("Mgr_UI/UI_Root/UI_Scale/TeamSetup(Clone)"));
+    // The battle is of the panel's teams.
+    std::vector<std::string> left;
+    for (const auto& [id, unit] : CKQBattleLoop::Instance->AllRole.View()) {
+        if (unit->IsLeft) {
+            left.push_back(fmt::format("{} {},{}", unit->m_ID, unit->PosX, unit->PosY));
+        }
+    }
+    EXPECT_THAT(left, ElementsAre("202 6,3", "101 6,2", "102 6,1", "103 3,2"));
 }
 
 /// The whole sample battle from the menu, which hands two of its attacks to EX sequences and
