@@ -55,14 +55,14 @@ protected:
         RunFrames(3);
     }
 
-    void WaitForTheStage() {
+    void WaitForTheStage(int leftViews = 3) {
         ASSERT_TRUE(RunUntil([this] {
             return TakeLog(LogLevel::Information).find("The stage is set") != std::string::npos;
         }));
         stage = CKQBattleMgr::Instance();
-        // The scene's stand-ins give way to the battle's three views a side.
-        ASSERT_TRUE(RunUntil([] {
-            return CKQBattleMgr::LeftRoot->ChildCount() == 3 &&
+        // The scene's stand-ins give way to the battle's views, three a side unless told.
+        ASSERT_TRUE(RunUntil([leftViews] {
+            return CKQBattleMgr::LeftRoot->ChildCount() == leftViews &&
                    CKQBattleMgr::RightRoot->ChildCount() == 3;
         }));
     }
@@ -242,7 +242,7 @@ TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
               "202_0_0_0_0_6_1_0_0_0_0_0_0_0;101_0_1_0_1_12_1_0_0_0_0_0_0_0;"
               "102_0_1_0_1_18_1_0_0_0_0_0_0_0;103_0_1_0_1_9_1_0_0_0_0_0_0_0;");
     Press(panel + "Starts/Pve");
-    WaitForTheStage();
+    WaitForTheStage(4);
     EXPECT_FALSE(FindObject("Mgr_UI/UI_Root/UI_Scale/TeamSetup(Clone)"));
     // The battle is of the panel's teams.
     std::vector<std::string> left;
