@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "tactics: {}\n{}", error.what(), UsageText());
         return kBadUsage;
     }
+    if (options.isHelp) {
+        fmt::print("{}", UsageText());
+        return 0;
+    }
     try {
         Application application(options);
         application.Start();

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,6 +55,10 @@ void Check(const Options& options) {
 
 Options ParseOptions(std::span<const std::string_view> arguments) {
     Options options;
+    if (std::ranges::find(arguments, "--help") != arguments.end()) {
+        options.isHelp = true;
+        return options;
+    }
     options.dataPath = DefaultDataPath();
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
@@ -100,6 +105,7 @@ std::string_view UsageText() {
   --frames N         quit after N frames
   --size WxH         the screen's size (default: 1280x720)
   --screenshot FILE  save the last frame as a PNG; works with no display
+  --help             print this and exit
 )";
 }
 

@@ -25,9 +25,12 @@ struct Options {
     std::string screenshotPath;
     /// Draws without showing a window even if there is a display. Only tests set it.
     bool isOffscreen = false;
+    /// --help: print the usage and do nothing else.
+    bool isHelp = false;
 };
 
-/// Bad usage is an Error. `arguments` is without the program's name.
+/// Bad usage is an Error. `arguments` is without the program's name. --help wins over every
+/// other switch, and over their faults.
 Options ParseOptions(std::span<const std::string_view> arguments);
 
 std::string_view UsageText();

@@ -57,6 +57,27 @@ TEST_F(Content, AnEmptyCacheIsServedFromMemoryAndOnlyOnce) {
     EXPECT_EQ(requests, 3);
 }
 
+TEST_F(Content, WithNoContentRequireAndCueSheetsSayWhichCacheIsEmpty) {
+    const std::string empty = fmt::format(
+        "the content cache {} is empty (--data names a filled one)", Scratch().Path("data"));
+    const std::string missing = LuaError("require 'UI/Answer'");
+    EXPECT_THAT(missing, HasSubstr("module 'UI/Answer' not found"));
+    // The last line, after the content and the files that were looked in.
+    EXPECT_THAT(missing, HasSubstr("no script 'UI/Answer' in the content"));
+    EXPECT_THAT(missing, HasSubstr(".lua'\n\t" + empty + "\n"));
+    EXPECT_THAT(missing, Not(HasSubstr("no file ''"))) << "no native libraries are searched";
+    Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
+    EXPECT_THAT(TakeLog(),
+                HasSubstr("the cue sheet ABOriginal/Sound/Sample.cues cannot be used: " + empty));
+    PackContent();
+    EXPECT_EQ(Eval<int>("require 'UI/Answer'"), 42);
+    EXPECT_THAT(
+        LuaError("require 'UI/Question'"),
+        AllOf(HasSubstr("no script 'UI/Question' in the content"), Not(HasSubstr("empty"))));
+    Lua("Game.CMgrAudio.Instance:AddCueSheet('ABOriginal/Sound/Sample.cues')");
+    EXPECT_THAT(TakeLog(), Not(HasSubstr("empty")));
+}
+
 TEST_F(Content, WhatCannotBeHadGivesNoneAndNoCallback) {
     Serve();
     Lua("res:GetDep() entry = res.depInfo:GetDataByFullName('VFX/Prefab/Spark.prefab')");

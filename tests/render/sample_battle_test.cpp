@@ -55,14 +55,14 @@ protected:
         RunFrames(3);
     }
 
-    void WaitForTheStage() {
+    void WaitForTheStage(int leftViews = 3) {
         ASSERT_TRUE(RunUntil([this] {
             return TakeLog(LogLevel::Information).find("The stage is set") != std::string::npos;
         }));
         stage = CKQBattleMgr::Instance();
-        // The scene's stand-ins give way to the battle's three views a side.
-        ASSERT_TRUE(RunUntil([] {
-            return CKQBattleMgr::LeftRoot->ChildCount() == 3 &&
+        // The scene's stand-ins give way to the battle's views, three a side unless told.
+        ASSERT_TRUE(RunUntil([leftViews] {
+            return CKQBattleMgr::LeftRoot->ChildCount() == leftViews &&
                    CKQBattleMgr::RightRoot->ChildCount() == 3;
         }));
     }
@@ -233,14 +233,25 @@ TEST_F(SampleBattle, TheTeamPanelStoresATeamAndStartsABattle) {
     const Handle<SceneObject> editor =
         FindObject("Mgr_UI/UI_Root/UI_Scale/" + panel + "SlotEditor");
     ASSERT_TRUE(editor && editor->IsActiveSelf());
-    editor->Find("Id")->GetComponent<InputField>()->SetText("1001");
+    // A Mortar joins the sample's left team, which the panel starts out with, at the front corner.
+    editor->Find("Id")->GetComponent<InputField>()->SetText("202");
     Press(panel + "SlotEditor/Save");
     SaveScreenshot("sample_team_panel");
     Press(panel + "Starts/Save");
-    EXPECT_EQ(Service<Settings>().GetText("leftdata"), "1001_0_0_0_0_6_1_0_0_0_0_0_0_0;");
+    EXPECT_EQ(Service<Settings>().GetText("leftdata"),
+              "202_0_0_0_0_6_1_0_0_0_0_0_0_0;101_0_1_0_1_12_1_0_0_0_0_0_0_0;"
+              "102_0_1_0_1_18_1_0_0_0_0_0_0_0;103_0_1_0_1_9_1_0_0_0_0_0_0_0;");
     Press(panel + "Starts/Pve");
-    WaitForTheStage();
+    WaitForTheStage(4);
     EXPECT_FALSE(FindObject("Mgr_UI/UI_Root/UI_Scale/TeamSetup(Clone)"));
+    // The battle is of the panel's teams.
+    std::vector<std::string> left;
+    for (const auto& [id, unit] : CKQBattleLoop::Instance->AllRole.View()) {
+        if (unit->IsLeft) {
+            left.push_back(fmt::format("{} {},{}", unit->m_ID, unit->PosX, unit->PosY));
+        }
+    }
+    EXPECT_THAT(left, ElementsAre("202 6,3", "101 6,2", "102 6,1", "103 3,2"));
 }
 
 /// The whole sample battle from the menu, which hands two of its attacks to EX sequences and
@@ -386,8 +397,10 @@ TEST_F(SampleExBattle, PlaysEachSidesExAndTheCutsceneWithItsPhases) {
     RunSeconds(0.8);
     SaveScreenshot("sample_battle_cutscene_4_hit");
     RunSeconds(0.6);
-    SaveScreenshot("sample_battle_cutscene_5_lost");
-    EXPECT_EQ(Cutscene().enemy_TextHp->text, "0 / 1000");
+    SaveScreenshot("sample_battle_cutscene_5_damage");
+    // Two hits of 200: the Brute lives on, as it does in the battle.
+    EXPECT_EQ(Cutscene().enemy_TextHp->text, "300 / 1000");
+    EXPECT_FALSE(Cutscene().enemy_dead1s->IsActiveInHierarchy());
     ASSERT_TRUE(
         StepUntil([&] { return Eval<int>("require('Battle/Show').shown.cutscenes") == 1; }, 10));
     RunFrames(3);

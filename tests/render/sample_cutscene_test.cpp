@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(SampleCutscene, ItPlaysItsPhasesDrainsTheBarShowsTheLossAndGivesTheStageBack) {
+TEST_F(SampleCutscene, ItPlaysItsPhasesDrainsTheBarAtEachHitAndGivesTheStageBack) {
     Play();
     EXPECT_FALSE(ground->IsActiveSelf());  // the battle's scene makes way
     RunSeconds(0.6);
@@ -94,13 +94,13 @@ TEST_F(SampleCutscene, ItPlaysItsPhasesDrainsTheBarShowsTheLossAndGivesTheStageB
 
     RunSeconds(0.95);  // into the attack: the first hit, its bar draining
     SaveScreenshot("sample_cutscene_3_hit");
-    EXPECT_EQ(Manager().enemy_TextHp->text, "300 / 1000");
-    EXPECT_NEAR(Width(Manager().own_ReduceHp), 114, 1);  // 400 of 1000, of 286
+    EXPECT_EQ(Manager().enemy_TextHp->text, "500 / 1000");
+    EXPECT_NEAR(Width(Manager().own_ReduceHp), 57, 1);  // 200 of 1000, of 286
 
-    RunSeconds(0.65);  // the second hit and the damage: the defender is lost
-    SaveScreenshot("sample_cutscene_4_lost");
-    EXPECT_EQ(Manager().enemy_TextHp->text, "0 / 1000");
-    EXPECT_TRUE(Manager().enemy_dead1s->IsActiveSelf());
+    RunSeconds(0.65);  // the second hit and the damage: the defender lives on
+    SaveScreenshot("sample_cutscene_4_damage");
+    EXPECT_EQ(Manager().enemy_TextHp->text, "300 / 1000");
+    EXPECT_FALSE(Manager().enemy_dead1s->IsActiveSelf());
 
     ASSERT_TRUE(RunUntil([&] { return Eval<int>("finished") > 0; }, 10));
     RunFrames(2);

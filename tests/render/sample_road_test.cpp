@@ -1,5 +1,9 @@
+#include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/skills/skill_queue.h"
+#include "battle_rules/unit/unit.h"
+#include "battle_stage/camera/camera_manager.h"
 #include "battle_stage/globe/ui_bridge.h"
+#include "battle_stage/turn_strip/turn_strip.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui/form.h"
 #include "frame/ui/ui_manager.h"
@@ -9,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/text.h"
+#include "presentation/cutscene/show_manager.h"
 #include "presentation/ex/effect_video.h"
 #include "servers/servers.h"
 #include "support/drawn_test.h"
@@ -40,12 +45,14 @@ protected:
 
     /// Taps the middle of a child of a form as a player would.
     void Press(const std::string& form, const std::string& path) {
-        const Handle<SceneObject> button = Form(form)->Find(path);
-        ASSERT_TRUE(button) << path;
-        const Vector2 middle = button->GetComponent<RectTransform>()->GetRect().Center();
-        const Vector3 world = button->TransformPoint(Vector3(middle, 0));
         // A screen of its own has its world in screen pixels.
         const bool isOwnScreen = static_cast<bool>(FindObject("/" + form + "(Clone)"));
+        Press(Form(form)->Find(path), isOwnScreen);
+    }
+    void Press(const Handle<SceneObject>& button, bool isOwnScreen = false) {
+        ASSERT_TRUE(button && button->IsActiveInHierarchy()) << (button ? button->Name() : "none");
+        const Vector2 middle = button->GetComponent<RectTransform>()->GetRect().Center();
+        const Vector3 world = button->TransformPoint(Vector3(middle, 0));
         input.Click(
             Vector2(isOwnScreen ? world : Manager().GetUICamera()->WorldToScreenPoint(world)));
         RunFrames(3);
@@ -63,6 +70,118 @@ protected:
     void AwaitForm(const std::string& name) {
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Form(name)); }, kPatience, kFrame))
             << name;
+    }
+
+    /// From the menu: the globe and a pick, a battle at speed 2 with its EX attacks and cut-scene,
+    /// its result, and back to the menu. The first round's screenshots are the road's own.
+    void PlayGlobeBattleAndResult(int round) {
+        const auto shot = [&](const std::string& name) {
+            SaveScreenshot(round == 1 ? "road_" + name : fmt::format("road_r{}_{}", round, name));
+        };
+        log.clear();
+        Press("Menu", "Panel/Globe");
+        AwaitLog("The globe is set");
+        AwaitForm("GlobeBar");
+        RunSeconds(1.5);  // the globe's first turn
+        // The corner mark where lines to a pick start stands alone until there is a pick.
+        const Handle<SceneObject> lineStart = FindObject("GlobeUI")->Find("Start");
+        EXPECT_FALSE(lineStart->IsActiveSelf());
+        const Handle<SceneObject> marker =
+            CKQUIMgr::GetSunUseName(FindObject("TerrestrialGlobeRot"), "2");
+        ASSERT_TRUE(marker);
+        input.Click(Vector2(CKQUIMgr::GlobeCamera->WorldToScreenPoint(marker->Position())));
+        RunSeconds(1);
+        EXPECT_THAT(FindObject("Picked")->GetComponent<Text>()->text, HasSubstr("Chapter 2"));
+        EXPECT_TRUE(lineStart->IsActiveSelf());
+        shot("3_globe");
+
+        // The battle's EX attacks call the scripts back once each, when their scene comes back.
+        Lua("exNexts = 0; Game.CAddSkill.ExNext = function() exNexts = exNexts + 1 end");
+        const float music = CMgrAudio::Volume(AudioInfo::AudioType::BGM);
+        Press("GlobeBar", "Fight");
+        AwaitLog("The stage is set");
+        EXPECT_EQ(Service<Scenes>().Active().Name(), "Stage");
+        EXPECT_FALSE(Form("GlobeBar"));
+        // Until the first round's order fills it, the strip shows no slot.
+        const Handle<CUIupdate> strip = CUIupdate::Instance;
+        ASSERT_TRUE(strip);
+        EXPECT_THAT(ShownSlots(), IsEmpty());
+        RunSeconds(3.2, kFrame);
+        shot("4_battle");
+        EXPECT_TRUE(RunUntil([] { return ShownSlots().size() == 8; }, kPatience, kFrame))
+            << "the first round's order fills the strip";
+        // The player's faster pace, which the battle gives back at its end.
+        Press("BattleScreen", "Speed");
+        AwaitLog("The battle runs at speed 2");
+        EXPECT_FLOAT_EQ(Time::Scale(), 2);
+        if (round == 1) {
+            // An attack's shakes move the virtual camera that the fight camera follows.
+            const Handle<SceneObject> virtualCamera = CMgrCamera::Instance().fromCamera;
+            ASSERT_TRUE(virtualCamera);
+            const Quaternion rest = virtualCamera->LocalRotation();
+            // cos(0.25°): the two rotations are more than half a degree apart.
+            const float turned = std::cos(glm::radians(0.25f));
+            EXPECT_TRUE(RunUntil(
+                [&] { return std::abs(glm::dot(virtualCamera->LocalRotation(), rest)) < turned; },
+                kPatience, kFrame));
+        }
+
+        // The whole battle is shown, with an EX attack from each side and the cut-scene.
+        AwaitLog("The show plays the EX of 101");
+        AwaitLog("The show plays the EX of 201");
+        AwaitLog("The show plays the cut-scene");
+        GorvandelShowManager& cutscene = GorvandelShowManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return cutscene.HasInit; }, kPatience, kFrame));
+        EXPECT_FALSE(strip->Owner().IsActiveInHierarchy()) << "the battle is hidden";
+        // The strike's two hits take 200 each off the Brute, which lives on.
+        ASSERT_TRUE(RunUntil([&] { return cutscene.enemy_TextHp->text == "300 / 1000"; }, kPatience,
+                             kFrame));
+        shot("5_cutscene");
+        RunSeconds(0.8, kFrame);  // past the damage event
+        EXPECT_FALSE(cutscene.enemy_dead1s->IsActiveInHierarchy()) << "no defeat label";
+        AwaitForm("Result");
+        AwaitLog("The result has played Show");
+        shot("6_result");
+        EXPECT_EQ(Eval<std::string>("table.concat(require('Battle/Show').shown.ex, ' ')"),
+                  "101 201");
+        EXPECT_EQ(Eval<int>("exNexts"), 2);
+        EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1) << "its end, once";
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        EXPECT_FLOAT_EQ(CMgrAudio::Volume(AudioInfo::AudioType::BGM), music);
+        EXPECT_FALSE(CEffectVideo::Instance && CEffectVideo::Instance->Mirror &&
+                     CEffectVideo::Instance->Mirror->flipHorizontal);
+        EXPECT_TRUE(Form("Result")->IsActiveInHierarchy()) << "the UI is shown";
+        CAddSkill::ExNext = nullptr;
+        EXPECT_EQ(Shown("Result", "Outcome"), "失败 Defeat");
+        EXPECT_EQ(Shown("Result", "Winner"), "右方获胜 The right side wins");
+        // The strip shows the living alone.
+        EXPECT_THAT(ShownSlots(), Not(IsEmpty()));
+        for (const Handle<CUIupdate_HeadIcon>& slot : ShownSlots()) {
+            EXPECT_FALSE(CKQBattleLoop::Instance->AllRole[slot->GameId]->Remove) << slot->GameId;
+        }
+        // The result is drawn over the stage: its panel hides the middle of the field.
+        EXPECT_THAT(Pixel(190, 245), LooksLike("#2D3B52"));
+        Press("Result", "Panel/Back");
+        AwaitLog("The menu is back");
+        EXPECT_FALSE(Form("Result"));
+        log.clear();
+        AwaitLog("The menu has played Show");
+        RunFrames(2);
+        shot("7_menu");
+        EXPECT_EQ(Service<Scenes>().Active().Name(), "Home");
+        EXPECT_THAT(Pixel(320, 185), LooksLike("#3F7F5F")) << "the start button";
+    }
+
+    /// The turn strip's slots that show a unit.
+    static std::vector<Handle<CUIupdate_HeadIcon>> ShownSlots() {
+        std::vector<Handle<CUIupdate_HeadIcon>> shown;
+        for (const Handle<CUIupdate_HeadIcon>& slot :
+             CUIupdate::Instance->List_CUIupdate_HeadIcon) {
+            if (slot->Owner().IsActiveSelf()) {
+                shown.push_back(slot);
+            }
+        }
+        return shown;
     }
 
     /// Real seconds for a step of the road, on a busy machine and under the sanitizers.
@@ -95,61 +214,11 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     EXPECT_FALSE(Form("Update"));
     EXPECT_EQ(Shown("Menu", "Status"), "欢迎, guest");
     EXPECT_EQ(Eval<int>("Game.CMgrAudio.Instance:CheckStatus(1, 'Normal')"), 2) << "music plays";
-    Press("Menu", "Panel/Globe");
-    AwaitLog("The globe is set");
-    AwaitForm("GlobeBar");
-    RunSeconds(1.5);  // the globe's first turn
-    const Handle<SceneObject> marker =
-        CKQUIMgr::GetSunUseName(FindObject("TerrestrialGlobeRot"), "2");
-    ASSERT_TRUE(marker);
-    input.Click(Vector2(CKQUIMgr::GlobeCamera->WorldToScreenPoint(marker->Position())));
-    RunSeconds(1);
-    EXPECT_THAT(FindObject("Picked")->GetComponent<Text>()->text, HasSubstr("Chapter 2"));
-    SaveScreenshot("road_3_globe");
-
-    // The battle's EX attacks call the scripts back once each, when their scene comes back.
-    Lua("exNexts = 0; Game.CAddSkill.ExNext = function() exNexts = exNexts + 1 end");
-    const float music = CMgrAudio::Volume(AudioInfo::AudioType::BGM);
-    Press("GlobeBar", "Fight");
-    AwaitLog("The stage is set");
-    EXPECT_EQ(Service<Scenes>().Active().Name(), "Stage");
-    EXPECT_FALSE(Form("GlobeBar"));
-    RunSeconds(3.2, kFrame);
-    SaveScreenshot("road_4_battle");
-    // The player's faster pace, which the battle gives back at its end.
-    Press("BattleScreen", "Speed");
-    AwaitLog("The battle runs at speed 2");
-    EXPECT_FLOAT_EQ(Time::Scale(), 2);
-
-    // The whole battle is shown, with an EX attack from each side and the cut-scene.
-    AwaitLog("The show plays the EX of 101");
-    AwaitLog("The show plays the EX of 201");
-    AwaitLog("The show plays the cut-scene");
-    AwaitForm("Result");
-    AwaitLog("The result has played Show");
-    SaveScreenshot("road_5_result");
-    EXPECT_EQ(Eval<std::string>("table.concat(require('Battle/Show').shown.ex, ' ')"), "101 201");
-    EXPECT_EQ(Eval<int>("exNexts"), 2);
-    EXPECT_EQ(Eval<int>("require('Battle/Show').shown.cutscenes"), 1) << "its end, once";
-    EXPECT_FLOAT_EQ(Time::Scale(), 1);
-    EXPECT_FLOAT_EQ(CMgrAudio::Volume(AudioInfo::AudioType::BGM), music);
-    EXPECT_FALSE(CEffectVideo::Instance && CEffectVideo::Instance->Mirror &&
-                 CEffectVideo::Instance->Mirror->flipHorizontal);
-    EXPECT_TRUE(Form("Result")->IsActiveInHierarchy()) << "the UI is shown";
-    CAddSkill::ExNext = nullptr;
-    EXPECT_EQ(Shown("Result", "Outcome"), "失败 Defeat");
-    EXPECT_EQ(Shown("Result", "Winner"), "右方获胜 The right side wins");
-    // The result is drawn over the stage: its panel hides the middle of the field.
-    EXPECT_THAT(Pixel(190, 245), LooksLike("#2D3B52"));
-    Press("Result", "Panel/Back");
-    AwaitLog("The menu is back");
-    EXPECT_FALSE(Form("Result"));
-    log.clear();
-    AwaitLog("The menu has played Show");
-    RunFrames(2);
-    SaveScreenshot("road_6_menu");
-    EXPECT_EQ(Service<Scenes>().Active().Name(), "Home");
-    EXPECT_THAT(Pixel(320, 185), LooksLike("#3F7F5F")) << "the start button";
+    // The player's road, twice in one run: what the first battle leaves must not spoil the second.
+    for (int round = 1; round <= 2 && !HasFatalFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        PlayGlobeBattleAndResult(round);
+    }
 
     Press("Menu", "Panel/Widgets");
     AwaitForm("Gallery");
@@ -160,6 +229,53 @@ TEST_F(SampleRoad, UpdateLoginGlobeBattleResultMenuGallery) {
     EXPECT_FALSE(Form("Gallery"));
     Press("Menu", "Panel/Quit");
     EXPECT_EQ(Service<Device>().exitStatus, 0);
+}
+
+TEST_F(SampleRoad, TheTeamsPanelGoesBackCancelsItsEditorAndPlaysItsTeams) {
+    AwaitLog("The menu has played Show");
+    // A left team stored before, of the Cleric and the Warden in the middle row; the right one is
+    // the sample's, which the panel starts out with.
+    const std::string left = "103_0_1_0_1_9_1_0_0_0_0_0_0_0;102_0_1_0_1_11_1_0_0_0_0_0_0_0;";
+    Lua(fmt::format("Engine.Settings.SetString('leftdata', '{}')", left));
+    Press("Menu", "Panel/Teams");
+    AwaitLog("The teams panel is open");
+    const Handle<SceneObject> panel = FindObject("TeamSetup(Clone)");
+    ASSERT_TRUE(panel);
+    const Handle<SceneObject> editor = panel->Find("SlotEditor");
+    EXPECT_EQ(panel->Find("LeftGrid/Slot9/Id/Text")->GetComponent<Text>()->text, "103");
+    EXPECT_EQ(panel->Find("RightGrid/Slot12/Id/Text")->GetComponent<Text>()->text, "201");
+    RunFrames(2);
+    SaveScreenshot("road_teams_1_panel");
+
+    // The slot editor's cancel keeps the slot as it was.
+    Press(panel->Find("LeftGrid/Slot9"));
+    EXPECT_TRUE(editor->IsActiveSelf());
+    SaveScreenshot("road_teams_2_editor");
+    Press(editor->Find("Cancel"));
+    EXPECT_FALSE(editor->IsActiveSelf());
+    EXPECT_EQ(panel->Find("LeftGrid/Slot9/Id/Text")->GetComponent<Text>()->text, "103");
+    // Back leads to the menu.
+    Press(panel->Find("Back"));
+    AwaitLog("The teams panel is closed");
+    EXPECT_FALSE(FindObject("TeamSetup(Clone)"));
+    EXPECT_TRUE(Form("Menu")->IsActiveInHierarchy());
+
+    Press("Menu", "Panel/Teams");
+    log.clear();
+    AwaitLog("The teams panel is open");
+    Press(FindObject("TeamSetup(Clone)")->Find("Starts/Pvp"));
+    AwaitLog("The stage is set");
+    EXPECT_THAT(log, HasSubstr("A PvP battle of " + left + " against 201_"));
+    RunSeconds(3.2, kFrame);
+    SaveScreenshot("road_teams_3_battle");
+    // The left side is the stored team, where the panel showed it; the right is the sample's.
+    std::vector<std::string> units;
+    for (const auto& [id, unit] : CKQBattleLoop::Instance->AllRole.View()) {
+        units.push_back(fmt::format("{} {} {},{}", unit->IsLeft ? "left" : "right", unit->m_ID,
+                                    unit->PosX, unit->PosY));
+    }
+    EXPECT_THAT(units, ElementsAre("left 103 3,2", "left 102 5,2", "right 201 6,2", "right 202 2,2",
+                                   "right 203 5,3"));
 }
 
 class SampleRoadOffline : public SampleRoad {

@@ -2,7 +2,8 @@
 # click_through.sh WITH_SERVERS CLIENT SAMPLE: plays the built sample against its servers in a real
 # window on a virtual display, and clicks through it as a player would: past the update and the
 # login to the menu; Start, which goes through the loading screen to the field; the globe, a battle
-# switched to speed 2 and its result, back to the menu; and then Quit.
+# switched to speed 2 and its result, back to the menu; the teams panel, its way back, and a second
+# battle of its teams with its result; and then Quit.
 set -euo pipefail
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
@@ -17,10 +18,11 @@ cp -r "$sample/server/1" "$work/data"
 "$with_servers" "$sample" "$client" --data "$work/data" --size 640x360 >"$work/log" 2>&1 &
 pid=$!
 
-# await LINE [SECONDS]: waits for the log to say LINE, two minutes unless told otherwise.
+# await LINE [SECONDS [TIMES]]: waits for the log to have said LINE, TIMES times (once unless told
+# otherwise), for two minutes unless told otherwise.
 await() {
     for _ in $(seq $((${2:-120} * 10))); do
-        grep -q "$1" "$work/log" && return 0
+        (($(grep -c "$1" "$work/log") >= ${3:-1})) && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -50,6 +52,22 @@ await "The battle runs at speed 2"
 await "The result has played Show" 480  # the whole battle, with its EX attacks and cut-scene
 click 320 228  # Back
 await "The menu is back"
+sleep 1        # the menu rises into place
+click 445 245  # Teams
+await "The teams panel is open"
+click 45 25    # Back
+await "The teams panel is closed"
+click 445 245  # Teams
+await "The teams panel is open" 120 2
+click 185 295  # PvP
+await "A PvP battle of 101_.*; against 201_"
+await "The stage is set" 120 2
+sleep 3        # the units fly in
+click 600 20   # the battle's speed: 2
+await "The battle runs at speed 2" 120 2
+await "The result has played Show" 480 2
+click 320 228  # Back
+await "The menu is back" 120 2
 sleep 1        # the menu rises into place
 click 320 217  # Quit
 status=0

@@ -67,6 +67,17 @@ void CMgrRes::GetDep() {
     }
 }
 
+std::optional<std::string> CMgrRes::WhyNoContent() {
+    if (!depInfo) {
+        GetDep();
+    }
+    if (depInfo) {
+        return std::nullopt;
+    }
+    return fmt::format("the content cache {} is empty (--data names a filled one)",
+                       Service<Device>().persistentDataPath);
+}
+
 Ref<AssetBundle> CMgrRes::OpenBundle(const Vexo::VexoDepData& entry) {
     // Such an entry is one that cannot be had, not an error of the load.
     if (!StaysInside(entry.lowName)) {

@@ -105,6 +105,9 @@ public:
     /// The file of that name in the content cache. A name that leads out of the cache is an error.
     std::string GetResPath(std::string_view pName, bool isCri = false) const;
     void GetDep();
+    /// Why nothing can be loaded, when the cache has no content at all (no dependency manifest,
+    /// here or on the server): for the errors of those who asked for some.
+    std::optional<std::string> WhyNoContent();
 
     /// Lets go of every bundle but the scene's, and frees what nothing refers to any more.
     void UnLoadImmediate();

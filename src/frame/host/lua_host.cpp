@@ -5,6 +5,14 @@
 #include "platform/device/device.h"
 
 namespace tactics {
+namespace {
+
+/// The debugger's module and a built-in one, which the content never holds.
+bool IsContentModule(std::string_view name) {
+    return name != "emmy_core" && name != "rapidjson";
+}
+
+}  // namespace
 
 void CMgrLua::OnWake() {
     Service<Device>().sleepTimeout = Device::kNeverSleep;
@@ -31,6 +39,9 @@ void CMgrLua::Init() {
     AddXLuaLib();
     state->AddLoader(
         [self = Handle(*this)](const std::string& name) { return self->CustomLoader(name); });
+    state->AddMissingNote([](const std::string& name) -> std::optional<std::string> {
+        return IsContentModule(name) ? CMgrRes::Instance().WhyNoContent() : std::nullopt;
+    });
     if (startFile.empty()) {
         state->DoString("require " + LuaLiteral(LuaStarter));
     } else {
@@ -52,7 +63,7 @@ void CMgrLua::AddXLuaLib() {
 }
 
 std::optional<Bytes> CMgrLua::CustomLoader(const std::string& fileName) {
-    if (fileName == "emmy_core" || fileName == "rapidjson") {
+    if (!IsContentModule(fileName)) {
         return std::nullopt;
     }
     const Ref<TextAsset> script = CMgrRes::Instance().LoadLuaText("Lua/" + fileName + ".lua");

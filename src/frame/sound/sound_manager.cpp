@@ -2,6 +2,8 @@
 
 #include "frame/content/resources.h"
 #include "platform/audio/cue_sheets.h"
+#include "platform/core/file.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace tactics {
@@ -65,9 +67,19 @@ void CMgrAudio::Init() {
 }
 
 void CMgrAudio::AddCueSheet(const std::string& path) const {
-    if (CueSheets& sheets = Service<CueSheets>(); !sheets.Has(path)) {
-        sheets.Add(path, CMgrRes::Instance().GetResPath(path, true));
+    CueSheets& sheets = Service<CueSheets>();
+    if (sheets.Has(path)) {
+        return;
     }
+    CMgrRes& resources = CMgrRes::Instance();
+    const std::string file = resources.GetResPath(path, true);
+    if (!IsFile(file)) {
+        if (const std::optional<std::string> why = resources.WhyNoContent()) {
+            LogError("the cue sheet {} cannot be used: {}", path, *why);
+            return;
+        }
+    }
+    sheets.Add(path, file);
 }
 
 Ref<AudioInfo> CMgrAudio::GetOrCreateLane(AudioType category, const std::string& aid) {

@@ -13,6 +13,9 @@
 namespace tactics {
 namespace {
 
+/// Of the standard searchers, those of preloaded modules and of Lua files are kept.
+constexpr lua_Integer kLuaFileSearcher = 2;
+
 /// Pushes the compiled chunk. Source only: Lua does not check precompiled code.
 void Compile(lua_State* lua, std::string_view source, const std::string& chunkName) {
     source = WithoutByteOrderMark(source);
@@ -35,6 +38,25 @@ int SearchWithLoader(lua_State* lua) {
     return 1;
 }
 
+/// The last searcher, which finds nothing; its upvalue is the note, as a function.
+int SearchForNote(lua_State* lua) {
+    luaL_checkstring(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, 1);
+    lua_call(lua, 1, 1);
+    return 1;
+}
+
+/// With its upvalue on the top of the stack.
+void AppendSearcher(lua_State* lua, lua_CFunction searcher) {
+    lua_pushcclosure(lua, searcher, 1);
+    lua_getglobal(lua, LUA_LOADLIBNAME);
+    lua_getfield(lua, -1, "searchers");
+    lua_rotate(lua, -3, -1);  // package, searchers, the closure
+    lua_seti(lua, -2, luaL_len(lua, -2) + 1);
+    lua_pop(lua, 2);
+}
+
 void SetPackageField(lua_State* lua, const char* field, const std::string& value) {
     lua_getglobal(lua, LUA_LOADLIBNAME);
     lua_pushstring(lua, value.c_str());
@@ -48,9 +70,17 @@ LuaState::LuaState() : runtime_(std::make_shared<LuaRuntime>()) {
     runtime_->Protected([](lua_State* lua) {
         luaL_openlibs(lua);
         GuardStandardLibraries(lua);
-        // Scripts come from the content, not from whichever folder the program was started in.
+        // Scripts come from the content, not from whichever folder the program was started in,
+        // and never from native libraries, whose searchers would only list empty paths.
         SetPackageField(lua, "path", "");
         SetPackageField(lua, "cpath", "");
+        lua_getglobal(lua, LUA_LOADLIBNAME);
+        lua_getfield(lua, -1, "searchers");
+        for (lua_Integer i = luaL_len(lua, -1); i > kLuaFileSearcher; --i) {
+            lua_pushnil(lua);
+            lua_seti(lua, -2, i);
+        }
+        lua_pop(lua, 2);
         BindClasses(lua);
     });
 }
@@ -89,12 +119,11 @@ void LuaState::DoFile(const std::string& path) {
 
 void LuaState::AddLoader(Loader loader) {
     runtime_->Protected([&](lua_State* lua) {
-        // The three standard searchers of files stay last.
-        constexpr int kFileSearchers = 3;
+        // The searcher of files stays after the loaders, and the notes after it.
         lua_getglobal(lua, LUA_LOADLIBNAME);
         lua_getfield(lua, -1, "searchers");
         const lua_Integer count = luaL_len(lua, -1);
-        const lua_Integer place = count - kFileSearchers + 1;
+        const lua_Integer place = count - notes_;
         for (lua_Integer i = count; i >= place; --i) {
             lua_geti(lua, -1, i);
             lua_seti(lua, -2, i + 1);
@@ -103,6 +132,14 @@ void LuaState::AddLoader(Loader loader) {
         lua_pushcclosure(lua, &SearchWithLoader, 1);
         lua_seti(lua, -2, place);
     });
+}
+
+void LuaState::AddMissingNote(Loader note) {
+    runtime_->Protected([&](lua_State* lua) {
+        PushValue(lua, TypeOf<Loader>(), &note);
+        AppendSearcher(lua, &SearchForNote);
+    });
+    ++notes_;
 }
 
 void LuaState::AddBuiltInModule(BuiltInModule module) {

@@ -36,6 +36,9 @@ public:
 
     /// `require` asks the built-in modules, then the loaders in the order added.
     void AddLoader(Loader loader);
+    /// When neither a loader nor a file on package.path has the module, the note's text, if it
+    /// gives one, ends the error.
+    void AddMissingNote(Loader note);
     void AddBuiltInModule(BuiltInModule module);
 
     /// Calls a described method as a script would, and drops its results.
@@ -50,6 +53,7 @@ public:
 
 private:
     std::shared_ptr<LuaRuntime> runtime_;
+    int notes_ = 0;  // the last searchers
 };
 
 /// The text as a Lua string literal in double quotes, safe to put into a chunk.

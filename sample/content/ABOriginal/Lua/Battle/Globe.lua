@@ -28,7 +28,10 @@ function Globe.Show()
         Globe.markers[tostring(id)] = UI.CreatChapterGo(tostring(id), chapter[3], chapter[4], id)
     end
     Globe.picked = Engine.Find("Picked"):GetComponent(Engine.Text)
-    Globe.line = Engine.Find("GlobeUI"):Find("Line"):GetComponent(Engine.RectTransform)
+    local ui = Engine.Find("GlobeUI")
+    Globe.line = ui:Find("Line"):GetComponent(Engine.RectTransform)
+    -- The corner mark, where lines to picked chapters start; there is none before a pick.
+    Globe.lineStartMark = ui:Find("Start")
     -- The globe comes round to face its chapters.
     UI.SetGlobe_Z(40)
     UI.SetGlobe_Z_Dt(-40, 1.2)
@@ -52,6 +55,7 @@ function Globe.Pick()
     local at = UI.GlobeCamera:WorldToScreenPoint(Globe.markers[id].position)
     -- Back to the start before the line is drawn again.
     UI.SetUIPos(Globe.line, Globe.lineStart[1], Globe.lineStart[2], 0)
+    Globe.lineStartMark:SetActive(true)
     UI.SetLine(Globe.line, 3, Globe.lineStart[1], Globe.lineStart[2], at.x, at.y)
     Engine.Log("The chapter " .. id .. " is picked")
 end

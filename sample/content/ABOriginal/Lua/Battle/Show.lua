@@ -73,12 +73,12 @@ local function ImpactTime(effects, chains)
     return 0.4
 end
 
--- The sample's teams, each unit with its template's effect chains.
+-- The teams, each unit with its template's effect chains.
 local function Teams(effects)
     local chains = effects and effects.units or {}
     Show.impacts = {}
     local teams = {}
-    for side, units in pairs(battle.teams) do
+    for side, units in pairs(Show.options.teams or battle.teams) do
         teams[side] = {}
         for i, unit in ipairs(units) do
             local copy = {}
@@ -139,10 +139,9 @@ local function Approach(unit, target)
     end
     turn.attacked = true
     view:Loop_AtkAtk(targetView)
-    if unit.Shake_Dlay and unit.Shake_Dlay.Count > 0 then
-        view:StartIeSHowShake_C(0, unit.Shake_Dlay, unit.Shake_Dur, unit.Shake_Stg,
-            unit.Shake_Random, unit.Shake_X, unit.Shake_Y, unit.Shake_Z, {targetView}, false)
-    end
+    -- The attacker's shakes, on the virtual camera: the fight camera follows that one each frame,
+    -- so a shake of the fight camera itself would never be seen.
+    Game.CMgrCamera.Instance:Lua_CameraShake(view)
     Loop.Instance:AddNorAtkEffect(unit, unit.BulleFlyTime)
     Wait(Show.impacts[unit.m_ID] or 0.4)
 end
@@ -265,6 +264,31 @@ local function SettleDisplays()
     end
 end
 
+local function AddToStrip(strip, unit)
+    strip:AddIcon(unit.m_GameID, LooksOf(unit).icon or unit.m_ID, unit.IsLeft, false)
+end
+
+-- The living of the loop's order from its index `from` (from 0) on.
+local function AddLivingToStrip(strip, from)
+    local order = Loop.Instance.AtkOrderRank
+    for i = from, order.Count - 1 do
+        if not order[i].Remove then
+            AddToStrip(strip, order[i])
+        end
+    end
+end
+
+-- After a death the strip takes the living again: this turn's unit, which the advance then moves
+-- out, those still to act in this round, and the next round, which is this one's order but for
+-- changes of speed.
+local function RestripLiving(strip)
+    strip:ClearAllIcon()
+    AddToStrip(strip, turn.unit)
+    AddLivingToStrip(strip, Loop.Instance.AtkOrderRankIndex + 1)
+    AddLivingToStrip(strip, 0)
+    strip:IconRank()
+end
+
 -- The rules have started the death sequence; the blast and the wreck follow it.
 function observer.Death()
     turn.deaths = (turn.deaths or 0) + 1
@@ -296,6 +320,9 @@ function observer.TurnEnd()
     end
     local strip = Game.CUIupdate.Instance
     if strip then
+        if turn.deaths then
+            RestripLiving(strip)
+        end
         strip:NextIcon(1, false)
     end
     Wait(0.25)
@@ -323,13 +350,7 @@ function observer.RoundEnd(round)
     if loop.FightEnd or not strip then
         return
     end
-    local order = loop.AtkOrderRank
-    for i = 0, order.Count - 1 do
-        local unit = order[i]
-        if not unit.Remove then
-            strip:AddIcon(unit.m_GameID, LooksOf(unit).icon or unit.m_ID, unit.IsLeft, false)
-        end
-    end
+    AddLivingToStrip(strip, 0)
     strip:ShowRound()
     Wait(ROUND_BANNER)
 end
@@ -360,8 +381,7 @@ local function FillStrip()
     strip:ClearAllIcon()
     for _ = 1, 2 do
         for i = 0, order.Count - 1 do
-            local unit = order[i]
-            strip:AddIcon(unit.m_GameID, LooksOf(unit).icon or unit.m_ID, unit.IsLeft, false)
+            AddToStrip(strip, order[i])
         end
     end
     strip:IconRank()
@@ -394,7 +414,7 @@ local function Fight()
 end
 
 -- Makes the views, builds the teams on them, registers the effect rows and waits for the fight.
--- options: speed (1 or 2), onTurn(index), onEnd(winner).
+-- options: speed (1 or 2), teams (the sample's unless given), onTurn(index), onEnd(winner).
 function Show.Start(options)
     Show.options = options or {}
     Show.shown = {ex = {}, cutscenes = 0}

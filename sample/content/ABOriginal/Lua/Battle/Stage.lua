@@ -2,9 +2,10 @@
 -- occupation boxes, virtual cameras, the outline and the battle screen, and then the sample battle
 -- shown from start to end (Battle/Show).
 --
--- A script may set `Stage.speed` (1 or 2) before the stage opens, and `Stage.onEnd(winner)`, which
--- is called with "left" or "right" once the battle's last animation has settled; `Stage.onTurn`
--- is called with the loop's action number after each turn has been shown.
+-- A script may set `Stage.speed` (1 or 2) and `Stage.teams` (the sample's teams unless set) before
+-- the stage opens, and `Stage.onEnd(winner)`, which is called with "left" or "right" once the
+-- battle's last animation has settled; `Stage.onTurn` is called with the loop's action number
+-- after each turn has been shown.
 
 local battle = require "Battle/SampleBattle"
 
@@ -83,9 +84,10 @@ function Stage.Show()
             Engine.Destroy(root:GetChild(i))
         end
     end
+    local teams = Stage.teams or battle.teams
     local gameId = 0
     for _, side in ipairs {"left", "right"} do
-        for _, unit in ipairs(battle.teams[side]) do
+        for _, unit in ipairs(teams[side]) do
             gameId = gameId + 1
             if side == "left" then
                 stage:SetPos2(unit.column, unit.row, gameId, Occupation(unit))
@@ -105,6 +107,7 @@ function Stage.Show()
     Game.CMgrTimer.Instance:AddDelay("StageBattle", 0, function()
         require("Battle/Show").Start {
             speed = Stage.speed,
+            teams = teams,
             onTurn = function(index)
                 if Stage.onTurn then
                     Stage.onTurn(index)

@@ -29,7 +29,8 @@ Cutscene.templates = {
 -- The 29 fields in their order.
 Cutscene.fields = {
     robotAtkPath = "cs_lancer", pilotAtkPath = "cs_pilot", robotDefPath = "cs_brute_hurt",
-    atkIndex = 1, atkdmg = 0, defdmg = 400, atkMaxHp = 900, defMaxHp = 1000,
+    -- defdmg is taken off at each of the strike's two hits: 400 in all.
+    atkIndex = 1, atkdmg = 0, defdmg = 200, atkMaxHp = 900, defMaxHp = 1000,
     robotAtkName = "Lancer", pilotAtkName = "Rin", robotDefName = "Brute", pilotDefName = "Gor",
     isPlayer = true, atkcurMaxHp = 900, defcurMaxHp = 700, lhStage = 1,
     robotAtkIcon = "lancer", pilotAtkIcon = "rin", robotDefIcon = "brute", pilotDefIcon = "gor",
@@ -92,9 +93,12 @@ function Cutscene.Play(onFinish, onSkip, sceneName)
         end
         sceneName = stage.scene.name
     end
-    -- Once it has ended, the templates and the show's objects go until the next show loads them
-    -- again. A show that could not be built calls back with the scene's menus still hidden and
-    -- what it had built still there: the same release clears it, and the menus are shown again.
+    -- Once it has ended, the templates, the stage, the machines and the scene's record go until
+    -- the next show makes them again. The manager lives across scene loads and keeps a scene it
+    -- has hidden by name: left there, the first battle's would stand for every later one, which
+    -- would then never be hidden. A show that could not be built calls back with the scene's menus
+    -- still hidden and what it had built still there: the same release clears it, and the menus
+    -- are shown again.
     local function Finished()
         manager:UnLoad()
         for _, hidden in ipairs({manager.m_h1 or false, manager.m_h2 or false}) do

@@ -29,7 +29,7 @@ function Menu.Open(status)
         form:SetState("Show")
         form:SetClick("Start", Menu.Start)
         form:SetClick("Quit", function() Engine.Quit(0) end)
-        form:SetClick("Battle", Menu.Battle)
+        form:SetClick("Battle", function() Menu.Battle() end)
         form:SetClick("Lists", function() require("UI/Lists").Open() end)
         form:SetClick("Teams", Menu.Teams)
         form:SetClick("Widgets", Menu.Gallery)
@@ -58,20 +58,48 @@ function Menu.Start()
     end)
 end
 
--- The developers' panel of test teams over the menu. Each of its start buttons stores nothing
--- more: the teams are in the settings "leftdata" and "rightdata", and every kind of test battle
--- goes to the sample's one stage.
+-- The developers' panel of test teams over the menu, which starts out with the sample's teams.
+-- Every kind of test battle plays the teams that the panel's grids show on the sample's one stage;
+-- they are stored in the settings "leftdata" and "rightdata" as the panel's Save does.
 function Menu.Teams()
+    local Teams = require "Battle/Teams"
+    local sampleTeams = require("Battle/SampleBattle").teams
+    for side, key in pairs {left = "leftdata", right = "rightdata"} do
+        if Engine.Settings.GetString(key, "") == "" then
+            Engine.Settings.SetString(key, Teams.ToText(sampleTeams[side]))
+        end
+    end
     Game.CMgrRes.Instance:LoadPrefabLua("ABOriginal/Battle/UI/TeamSetup.prefab", true, function(go)
         ui:SetUIRoot(go, true)
         local panel = go:GetComponent(Game.TestSave)
+        local editor = go:Find("SlotEditor")
+        Game.UIEvent.Get(go:Find("Back")).OnClick = function()
+            Engine.Destroy(go)
+            Engine.Log("The teams panel is closed")
+        end
+        -- What the slot editor shows is kept only by its Save.
+        Game.UIEvent.Get(editor:Find("Cancel")).OnClick = function()
+            editor:SetActive(false)
+        end
         local function start(kind)
             return function()
-                Engine.Log(string.format("A %s battle of %s against %s", kind,
-                    Engine.Settings.GetString("leftdata", ""),
-                    Engine.Settings.GetString("rightdata", "")))
+                panel:OnSaveClick()
+                local texts = {left = Engine.Settings.GetString("leftdata", ""),
+                    right = Engine.Settings.GetString("rightdata", "")}
+                local teams = {}
+                for _, side in ipairs {"left", "right"} do
+                    local units, wrong = Teams.FromText(texts[side])
+                    if not units then
+                        Engine.Log(("The %s team cannot play: %s"):format(side, wrong))
+                        go:Find("Title"):GetComponent(Engine.Text).text =
+                            ("测试队伍 Test teams: the %s team %s"):format(side, wrong)
+                        return
+                    end
+                    teams[side] = units
+                end
+                Engine.Log(("A %s battle of %s against %s"):format(kind, texts.left, texts.right))
                 Engine.Destroy(go)
-                Menu.Battle()
+                Menu.Battle(teams)
             end
         end
         panel:SetFuc_StartPvp(start("PvP"))
@@ -79,6 +107,7 @@ function Menu.Teams()
         panel:SetFuc_StartPvb1(start("boss 1"))
         panel:SetFuc_StartPvb2(start("boss 2"))
         panel:SetFuc_StartPvb3(start("boss 3"))
+        Engine.Log("The teams panel is open")
     end)
 end
 
@@ -104,10 +133,12 @@ local function openBundledScene(scene, show, shown)
     end)
 end
 
--- Goes to the battle stage, whose end brings up the result.
-function Menu.Battle()
-    require("Battle/Stage").onEnd = function(winner)
-        require("Battle/Stage").onEnd = nil
+-- Goes to the battle stage, whose end brings up the result. `teams` are the sample's unless given.
+function Menu.Battle(teams)
+    local Stage = require "Battle/Stage"
+    Stage.teams = teams
+    Stage.onEnd = function(winner)
+        Stage.onEnd, Stage.teams = nil, nil
         require("UI/Result").Open(winner, Menu.Return)
     end
     openBundledScene("Stage", "Battle/Stage")
