@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/error.h"
+#include "support/project_paths.h"
 
 namespace tactics {
 namespace {
@@ -15,6 +17,9 @@ using ::testing::HasSubstr;
 Options Parse(std::vector<std::string_view> arguments) {
     return ParseOptions(arguments);
 }
+
+// A script that exists, for the switches that check theirs.
+const std::string kScript = SourcePath("tests/app/options_test.cpp");
 
 TEST(Options, HelpAsksForTheUsageWhateverElseIsThere) {
     for (const std::vector<std::string_view>& arguments :
@@ -26,7 +31,7 @@ TEST(Options, HelpAsksForTheUsageWhateverElseIsThere) {
          }) {
         EXPECT_TRUE(Parse(arguments).isHelp) << arguments.front();
     }
-    EXPECT_FALSE(Parse({"--script", __FILE__}).isHelp);
+    EXPECT_FALSE(Parse({"--script", kScript}).isHelp);
     EXPECT_THAT(UsageText(), HasSubstr("--help"));
 }
 
@@ -39,7 +44,7 @@ TEST(Options, BadUsageSaysWhatIsWrong) {
              Case{{}, "either --app or --script is needed"},
              Case{{"--helps"}, "unknown switch --helps"},
              Case{{"--script"}, "--script needs a value"},
-             Case{{"--script", __FILE__, "--size", "0x720"}, "--size takes"},
+             Case{{"--script", kScript, "--size", "0x720"}, "--size takes"},
          }) {
         try {
             Parse(row.arguments);
