@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -80,7 +79,7 @@ uint64_t ReferenceWork() {
 
 /// What one run of the reference takes on an unloaded machine of this kind, in seconds: the least
 /// of many runs while little else ran.
-constexpr double kReferenceSeconds = 1.0e-3;
+constexpr double kReferenceSeconds = 0.95e-3;
 
 /// One run of the reference, by this thread's clock.
 double ReferenceSeconds() {
@@ -190,9 +189,10 @@ int main(int argc, char** argv) {
             }
         }
     }
-    fmt::print("processor figures are scaled to an unloaded machine: the reference workload "
-               "takes {:.3g} times its unloaded cost now\n",
-               tactics::LoadFactor());
+    fmt::print(
+        "processor figures are scaled to an unloaded machine: the reference workload "
+        "takes {:.3g} times its unloaded cost now\n",
+        tactics::LoadFactor());
     fmt::print("{} missed\n", tactics::missCount);
     return tactics::missCount == 0 ? 0 : 1;
 }

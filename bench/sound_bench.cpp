@@ -8,14 +8,18 @@ namespace {
 
 BUDGETS(Sound) {
     Sandbox sandbox(Sandbox::WithSample);
-    sandbox.Lua(R"(local audio = Game.CMgrAudio.Instance
-        audio:Init()
-        audio:AddCueSheet("ABOriginal/Sound/Sample.cues")
-        audio:PlayBGM("menu", 1, 0, true)
-        for i = 1, 4 do audio:PlayEffect("shot", 1, 0, true, 0, 0, "lane" .. i) end
-        for i = 1, 11 do audio:PlayFightLap("explosion", 1, 0, true) end)");
     Mixer& mixer = Service<Mixer>();
     SoundFrames second(kSampleRate);
+    sandbox.Lua(R"(audio = Game.CMgrAudio.Instance
+        audio:Init()
+        audio:AddCueSheet("ABOriginal/Sound/Sample.cues")
+        audio:PlayEffect("tap", 1, 0, false))");
+    // The decoders' libraries bind their functions as they are first called: once in the
+    // program's life, and not the voices' first second.
+    mixer.Pull(second);
+    sandbox.Lua(R"(audio:PlayBGM("menu", 1, 0, true)
+        for i = 1, 4 do audio:PlayEffect("shot", 1, 0, true, 0, 0, "lane" .. i) end
+        for i = 1, 11 do audio:PlayFightLap("explosion", 1, 0, true) end)");
     const auto share = [&](int runs) {
         return 100 * CpuSeconds([&] { mixer.Pull(second); }, runs);
     };
