@@ -30,7 +30,8 @@ BUDGETS(Battle) {
     const int actions = sandbox.Eval<int>("Game.CKQBattleLoop.Instance.AtkIndex - 1");
     Report("actions in a battle of 9 against 9", actions, "");
     const double seconds = CpuSeconds([&] { play(10); }, 5) / 10;
-    AtLeast("actions a second in that battle, headless from Lua", actions / seconds, 50'000, "");
+    AtLeast("actions a second in that battle, its teams built, headless from Lua",
+            actions / seconds, 150'000, "");
 
     // One battle a frame, so that the units of the one before are destroyed.
     const auto battles = [&](int count) {

@@ -4,9 +4,11 @@
 #include "battle_stage/stage/battle_manager.h"
 #include "budget.h"
 #include "frame/content/resources.h"
+#include "platform/core/file.h"
 #include "presentation/effects/effect_table.h"
 #include "presentation/effects/turn_effects.h"
 #include "support/effect_figure.h"
+#include "support/project_paths.h"
 #include "support/sandbox.h"
 #include "support/stage_scene.h"
 
@@ -17,8 +19,7 @@ constexpr int kUnitsASide = 18;
 constexpr int kEffectsAnAttack = 3;
 
 /// A full board, every unit in mid-attack: each shoots three rounds at the unit across from it,
-/// and the rounds are still in flight. The rounds' template is empty, so that the figures are
-/// those of the effects' own steps and not of what they draw.
+/// and the rounds are still in flight, each a glowing bullet with its trail.
 void FillBoard() {
     for (int i = 0; i < 2 * kUnitsASide; ++i) {
         const bool isLeft = i < kUnitsASide;
@@ -50,7 +51,8 @@ void FillBoard() {
 
 BUDGETS(BattleEffects) {
     Sandbox sandbox;
-    sandbox.AddContent("VFX/Prefab/Round.prefab", R"({"name": "Round"})");
+    sandbox.AddContent("VFX/Prefab/Round.prefab",
+                       ReadTextFile(SourcePath("sample/content/VFX/Prefab/Bullet.prefab")));
     MakeStageScene(sandbox);
     SceneObject::Create("Battle")->AddComponent<CKQBattleLoop>();
     const Handle<SceneObject> holder = SceneObject::Create("Effects");

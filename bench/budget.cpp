@@ -11,6 +11,8 @@
 #include <map>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tactics {
 namespace {
@@ -36,19 +38,69 @@ void Judge(std::string_view what, double measured, std::string_view unit, std::s
     Print(what, measured, unit, fmt::format("{:<16} {}", budget, isMet ? "ok" : "MISSED"));
 }
 
+double Now(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 double LeastSeconds(clockid_t clock, const std::function<void()>& work, int runs) {
-    const auto now = [clock] {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
     double least = std::numeric_limits<double>::infinity();
     for (int run = 0; run < runs; ++run) {
-        const double start = now();
+        const double start = Now(clock);
         work();
-        least = std::min(least, now() - start);
+        least = std::min(least, Now(clock) - start);
     }
     return least;
+}
+
+/// The kind of work that our frames do, fixed once and for all: nodes made, found and freed through
+/// pointers, strings formatted, and a sort.
+uint64_t ReferenceWork() {
+    constexpr int kSteps = 6'000;
+    std::map<uint32_t, std::string> names;
+    std::vector<uint32_t> values;
+    uint32_t seed = 12'345;
+    for (int i = 0; i < kSteps; ++i) {
+        seed = seed * 1'664'525U + 1'013'904'223U;
+        names[seed % 1'500] = fmt::format("unit {}", seed % 997);
+        values.push_back(seed >> 8);
+        if (i % 4 == 0) {
+            names.erase(names.begin());
+        }
+    }
+    std::sort(values.begin(), values.end());
+    uint64_t sum = values[values.size() / 2];
+    for (const auto& [key, name] : names) {
+        sum += key + name.size();
+    }
+    return sum;
+}
+
+/// What one run of the reference takes on an unloaded machine of this kind, in seconds: the least
+/// of many runs while little else ran.
+constexpr double kReferenceSeconds = 0.95e-3;
+
+/// One run of the reference, by this thread's clock.
+double ReferenceSeconds() {
+    const double start = Now(CLOCK_THREAD_CPUTIME_ID);
+    const uint64_t result = ReferenceWork();
+    const double seconds = Now(CLOCK_THREAD_CPUTIME_ID) - start;
+    // Keeps the work from being left out.
+    asm volatile("" : : "r"(result));
+    return seconds;
+}
+
+/// The least of `runs` of the work, each after a run of the reference and the last one followed
+/// by one more, scaled from the load that the reference met at its best in between.
+double ScaledSeconds(clockid_t clock, const std::function<void()>& work, int runs) {
+    double reference = ReferenceSeconds();
+    double least = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        least = std::min(least, LeastSeconds(clock, work, 1));
+        reference = std::min(reference, ReferenceSeconds());
+    }
+    return least * kReferenceSeconds / reference;
 }
 
 }  // namespace
@@ -70,7 +122,20 @@ void Report(std::string_view what, double measured, std::string_view unit) {
 }
 
 double CpuSeconds(const std::function<void()>& work, int runs) {
-    return LeastSeconds(CLOCK_THREAD_CPUTIME_ID, work, runs);
+    return ScaledSeconds(CLOCK_THREAD_CPUTIME_ID, work, runs);
+}
+
+double ProcessCpuSeconds(const std::function<void()>& work, int runs) {
+    return ScaledSeconds(CLOCK_PROCESS_CPUTIME_ID, work, runs);
+}
+
+double LoadFactor() {
+    constexpr int kRuns = 5;
+    double least = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < kRuns; ++run) {
+        least = std::min(least, ReferenceSeconds());
+    }
+    return least / kReferenceSeconds;
 }
 
 double WallSeconds(const std::function<void()>& work, int runs) {
@@ -124,6 +189,10 @@ int main(int argc, char** argv) {
             }
         }
     }
+    fmt::print(
+        "processor figures are scaled to an unloaded machine: the reference workload "
+        "takes {:.3g} times its unloaded cost now\n",
+        tactics::LoadFactor());
     fmt::print("{} missed\n", tactics::missCount);
     return tactics::missCount == 0 ? 0 : 1;
 }

@@ -20,9 +20,17 @@ void AtLeast(std::string_view what, double measured, double budget, std::string_
 /// A figure that has no budget.
 void Report(std::string_view what, double measured, std::string_view unit);
 
-/// The processor time that this thread spends in `work`, in seconds: the least of `runs`, which
-/// is the one that other load disturbed least.
+/// The processor time that this thread spends in `work`, in seconds, as an unloaded machine would
+/// spend it. Each of the `runs` is measured between two runs of a fixed reference workload, and the
+/// least of the work's runs is scaled by what the least of the reference's runs took against its
+/// cost on an unloaded machine: the other load of a shared machine slows both alike, and cancels.
 double CpuSeconds(const std::function<void()>& work, int runs = 7);
+/// The same by the processor time of every thread of the process, for work that has threads of
+/// its own.
+double ProcessCpuSeconds(const std::function<void()>& work, int runs = 7);
+/// How many times its cost on an unloaded machine the reference workload takes now, at its best
+/// of a few runs: what divides a figure measured by hand into its unloaded cost.
+double LoadFactor();
 /// The same by the wall clock.
 double WallSeconds(const std::function<void()>& work, int runs = 1);
 

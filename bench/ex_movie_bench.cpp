@@ -91,16 +91,20 @@ BUDGETS(ExMovie) {
     };
     std::vector<double> idle = frames(30);
     std::sort(idle.begin(), idle.end());
-    const double idleFrame = idle[idle.size() / 2];
+    double idleFrame = idle[idle.size() / 2];
     CutIn(*player, 1.8f);
     const std::vector<double> playing = frames(kFrames * 3 / 4);
-    const double worst = *std::max_element(playing.begin(), playing.end());
+    // The frames are single events, each timed by hand: the load that slows the reference
+    // workload in between slows them alike.
+    const double load = LoadFactor();
+    const double worst = *std::max_element(playing.begin(), playing.end()) / load;
+    idleFrame /= load;
     Report("pictures shown", player->EXUSMPlayer->Frame() + 1, "");
     Report("an idle frame", idleFrame * 1e3, "ms");
     Report("a 1080p picture's upload", upload * 1e3, "ms");
     Report("the dearest frame of the cut-in", worst * 1e3, "ms");
-    AtMost("the dearest frame of a 1080p cut-in, beyond an idle frame and one upload",
-           std::max(0.0, worst - idleFrame - upload) * 1e3, 4, "ms of the main thread");
+    AtMost("the dearest frame of a 1080p cut-in, its upload too, beyond an idle frame",
+           (worst - idleFrame) * 1e3, 4, "ms of the main thread");
 
     // Cut-ins one after another leave nothing behind.
     const auto cutIns = [&](int count) {

@@ -24,13 +24,14 @@ BUDGETS(Movie) {
         return 100 * seconds * kFramesPerSecond / kFrameCount;
     };
 
-    const double decoding = CpuSeconds([&] {
+    // The decoder's own threads do most of it: every thread of the process counts.
+    const double decoding = ProcessCpuSeconds([&] {
         MovieDecoder decoder(file, true);
         for (int i = 0; i < kFrameCount; ++i) {
             decoder.PictureDueBy(static_cast<double>(i) / kFramesPerSecond);
         }
     });
-    AtMost("640 by 360 pictures decoded into RGBA", share(decoding), 5,
+    AtMost("640 by 360 pictures decoded into RGBA, on all threads", share(decoding), 5,
            "% of their time at 30 a second");
 
     // What the main thread does while another decodes: take each picture into a texture.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frame/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
@@ -244,6 +246,37 @@ TEST_F(Sounds, WhatIsKeptOfAShortSoundGoesWithIt) {
         Hear(1.1);
         EXPECT_EQ(sound->decoded.lock(), lastKept.lock()) << "played again from memory";
     }
+}
+
+TEST_F(Sounds, VoicesThatStartTogetherShareOneDecoding) {
+    const std::string file = Scratch().Path("data/vexo/android/cn/ab/aboriginal/low.wav");
+    const auto play = [&](int voices) {
+        const auto sound = std::make_shared<Sound>(MediaFile{file});
+        for (int i = 0; i < voices; ++i) {
+            Service<Mixer>().Play(sound, {});
+        }
+        SoundFrames heard = Hear(0.5);
+        // Decoded whole with the first piece, for the other voices to read.
+        EXPECT_FALSE(sound->decoded.expired());
+        Hear(1);
+        return heard;
+    };
+    const SoundFrames one = play(1);
+    const SoundFrames three = play(3);
+    for (size_t i = 0; i < one.size(); ++i) {
+        ASSERT_NEAR(three[i].x, std::clamp(3 * one[i].x, -1.0f, 1.0f), 1e-4) << i;  // clipped
+    }
+}
+
+TEST_F(Sounds, ALongSoundStreamsOnFromWhatWasDecodedAhead) {
+    Lua("audio:PlayPlot('high', 1, 0, false)");
+    const SoundFrames heard = Hear(5.5);
+    size_t sounding = 0;
+    for (size_t i = 1; i < heard.size(); ++i) {
+        ASSERT_LT(std::abs(heard[i].x - heard[i - 1].x), 0.15) << i;
+        sounding += heard[i].x != 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(sounding) / kSampleRate, 5, 0.01);
 }
 
 TEST_F(Sounds, ASpectrumShowsTheTone) {

@@ -17,18 +17,21 @@ constexpr size_t kKeptFrames = 60 * kSampleRate;  // 23 MB
 
 }  // namespace
 
-void RecentSounds::Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames) {
-    if (!sound->decoded.expired()) {
-        return;
+std::shared_ptr<const SoundFrames> RecentSounds::Keep(const std::shared_ptr<Sound>& sound,
+                                                      SoundFrames frames) {
+    if (std::shared_ptr<const SoundFrames> kept = sound->decoded.lock()) {
+        return kept;
     }
     frames.shrink_to_fit();
-    frameCount_ += frames.size();
-    kept_.push_back({sound, std::make_shared<const SoundFrames>(std::move(frames))});
-    sound->decoded = kept_.back().frames;
+    auto kept = std::make_shared<const SoundFrames>(std::move(frames));
+    frameCount_ += kept->size();
+    kept_.push_back({sound, kept});
+    sound->decoded = kept;
     while (frameCount_ > kKeptFrames) {
         frameCount_ -= kept_.front().frames->size();
         kept_.pop_front();
     }
+    return kept;
 }
 
 void RecentSounds::DropGone() {
@@ -89,29 +92,48 @@ bool VoiceFeed::ReadPiece(RecentSounds& recent) {
     const double start = isFirstPass_ ? voice_->StartSeconds() : 0;
     if (!decoded_ && !decoder_ && !(decoded_ = sound_->decoded.lock())) {
         decoder_ = std::make_unique<SoundDecoder>(sound_->file, start);
-        // Only a whole sound is kept.
-        heardSoFar_.clear();
-        position_ = start > 0 ? kShortSoundFrames + 1 : 0;
+        if (start > 0) {
+            // Only a whole sound is kept.
+            position_ = kShortSoundFrames + 1;
+        } else {
+            ReadAhead(recent);
+        }
     } else if (decoded_ && position_ == 0 && start > 0) {
         position_ = std::min(decoded_->size(), static_cast<size_t>(start * kSampleRate));
     }
-    if (decoded_) {
+    if (decoded_ && position_ < decoded_->size()) {
         const size_t count = std::min(decoded_->size() - position_, kPieceFrames);
         piece_.assign(decoded_->data() + position_, decoded_->data() + position_ + count);
         position_ += count;
-        return position_ < decoded_->size();
+        return position_ < decoded_->size() || decoder_;
+    }
+    if (!decoder_) {
+        return false;
     }
     const bool hasMore = decoder_->Append(piece_);
     position_ += piece_.size();
-    if (position_ > kShortSoundFrames) {
-        heardSoFar_ = SoundFrames();
-        return hasMore;
-    }
-    heardSoFar_.insert(heardSoFar_.end(), piece_.begin(), piece_.end());
-    if (!hasMore && position_ > 0) {
-        recent.Keep(sound_, std::exchange(heardSoFar_, {}));
-    }
     return hasMore;
+}
+
+void VoiceFeed::ReadAhead(RecentSounds& recent) {
+    // A short sound is decoded whole at once, so that the voices that start with this one, in the
+    // same round of feeding, play it from memory and open no decoder of their own.
+    SoundFrames head;
+    bool hasMore = true;
+    while (hasMore && head.size() <= kShortSoundFrames) {
+        hasMore = decoder_->Append(head);
+    }
+    if (head.empty()) {
+        decoder_.reset();  // and the sound fails as empty
+        return;
+    }
+    if (hasMore) {
+        // A long sound: its head plays from memory, and the rest streams.
+        decoded_ = std::make_shared<const SoundFrames>(std::move(head));
+    } else {
+        decoded_ = recent.Keep(sound_, std::move(head));
+        decoder_.reset();
+    }
 }
 
 void VoiceFeed::StretchPiece() {

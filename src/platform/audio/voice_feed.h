@@ -18,7 +18,9 @@ class SoundDecoder;
 /// again brings a new sound.
 class RecentSounds {
 public:
-    void Keep(const std::shared_ptr<Sound>& sound, SoundFrames frames);
+    /// Gives what is kept for the sound, which is `frames` unless some other voice kept it first.
+    std::shared_ptr<const SoundFrames> Keep(const std::shared_ptr<Sound>& sound,
+                                            SoundFrames frames);
     /// Lets go of what was kept for sounds that are gone. For each round of feeding.
     void DropGone();
 
@@ -47,16 +49,18 @@ private:
     void MakePiece(RecentSounds& recent);
     /// False when this was the end of the sound.
     bool ReadPiece(RecentSounds& recent);
+    /// Decodes the start of the sound into memory: the whole of a short one, which is kept.
+    void ReadAhead(RecentSounds& recent);
     void StretchPiece();
 
     std::shared_ptr<Sound> sound_;
     std::shared_ptr<Voice> voice_;
 
-    // One pass through the sound reads from either.
+    // One pass through the sound reads from what is in memory, then from the decoder if it has
+    // more.
     std::shared_ptr<const SoundFrames> decoded_;
     std::unique_ptr<SoundDecoder> decoder_;
-    size_t position_ = 0;
-    SoundFrames heardSoFar_;  // while the sound may still turn out to be short
+    size_t position_ = 0;  // in this pass, whichever it reads from
     bool isFirstPass_ = true;
 
     std::unique_ptr<soundtouch::SoundTouch> stretcher_;

@@ -34,7 +34,10 @@ void DrawStrip(DrawList& list, const Paint& paint, const std::vector<Vector3>& p
     if (quads.empty()) {
         return;
     }
-    std::vector<float> reach(points.size(), 0);  // the share of the length up to each point
+    // The share of the length up to each point; kept from strip to strip, so that drawing a
+    // frame of trails allocates nothing.
+    thread_local std::vector<float> reach;
+    reach.assign(points.size(), 0);
     for (size_t i = 1; i < points.size(); ++i) {
         reach[i] = reach[i - 1] + glm::distance(points[i - 1], points[i]);
     }
@@ -144,8 +147,8 @@ void TrailRenderer::Step() {
 }
 
 void TrailRenderer::Draw(DrawList& list) {
-    std::vector<Vector3> points;
-    points.reserve(points_.size() + 1);
+    thread_local std::vector<Vector3> points;  // kept, as in DrawStrip
+    points.clear();
     if (emitting) {
         points.push_back(Owner().Position());
     }
