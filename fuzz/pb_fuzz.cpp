@@ -5,6 +5,7 @@
 #include "client.h"
 #include "platform/core/file.h"
 #include "platform/script/modules/modules.h"
+#include "scripted.h"
 
 using namespace tactics;
 
@@ -43,12 +44,6 @@ lua_State* State() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    lua_State* lua = State();
-    lua_getglobal(lua, "fuzzed");
-    lua_pushlstring(lua, reinterpret_cast<const char*>(data), size);
-    if (lua_pcall(lua, 1, 0, 0) != LUA_OK) {
-        std::fprintf(stderr, "%s\n", lua_tostring(lua, -1));
-        std::abort();
-    }
+    tactics::CallFuzzed(State(), data, size);
     return 0;
 }
