@@ -83,6 +83,16 @@ TEST_F(ScreenEffects, GreyTurnsColourGreyAndLetsGoOfItsMaterial) {
     EXPECT_FALSE(image->material);
     EXPECT_EQ(Material::LiveCount(), materials);
     EXPECT_THAT(Pixel(32, 32), LooksLike("#FF0000"));
+    grey->SetDirty(false);
+    EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_Alpha")) << "everybody's material";
+
+    // Switching one effect off leaves the look of one switched on after it.
+    grey->SetEnabled(true);
+    const Handle<UIFX_Noise> noise = image->Owner().AddComponent<UIFX_Noise>();
+    ASSERT_EQ(image->material, noise->EffectMaterial());
+    grey->SetEnabled(false);
+    EXPECT_EQ(image->material, noise->EffectMaterial());
+    noise->DestroyNow();
 
     // A shared material is used as it is, and stays with its owner.
     const Ref<Material> shared = New<Material>(Shader::Find("UIEffect/Gray"));
@@ -193,12 +203,20 @@ TEST_F(ScreenEffects, TheBlurSpreadsItsStillAndPlaysOnce) {
     blur->PlayTotalTime = 0;
     blur->Play(nullptr);
     EXPECT_EQ(blur->BlurIterations, 0) << "no time, no iterations";
+    blur->DownSampleNum = -1;
+    blur->SetDirty(false);
+    EXPECT_EQ(image->sprite->GetTexture()->Width(), 64) << "below nought is no level";
 
     const int textures = Texture::LiveCount();
     for (int i = 0; i < 5; ++i) {
         blur->SetDirty(false);
     }
     EXPECT_EQ(Texture::LiveCount(), textures) << "each still replaces the one before";
+
+    // It shows its still in an image, and says so where there is none.
+    SceneObject::Create("Bare", *canvas)->AddComponent<UIFX_Blur>();
+    RunFrames(1);
+    EXPECT_GT(TakeUncaughtCount(), 0);
 }
 
 TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
