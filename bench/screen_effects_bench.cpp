@@ -65,7 +65,7 @@ public:
         lens.AddComponent<DistortEffectNoise>()->shader = Shader::Find("Effects/DistortNoise");
         const Handle<GlitchImageEffect> glitch = lens.AddComponent<GlitchImageEffect>();
         glitch->mtrl = New<Material>(Shader::Find("Effects/Glitch"));
-        glitch->Init(nullptr, nullptr);
+        glitch->Init(SceneObject::Create("Before"), SceneObject::Create("After"));
 
         const Handle<SceneObject> movie = SceneObject::Create("Movie", *canvas);
         const Handle<VideoContral> control = movie->AddComponent<VideoContral>();

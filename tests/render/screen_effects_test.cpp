@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "frame/ui/ui_manager.h"
 #include "platform/animation/animator.h"
@@ -83,6 +85,16 @@ TEST_F(ScreenEffects, GreyTurnsColourGreyAndLetsGoOfItsMaterial) {
     EXPECT_FALSE(image->material);
     EXPECT_EQ(Material::LiveCount(), materials);
     EXPECT_THAT(Pixel(32, 32), LooksLike("#FF0000"));
+    grey->SetDirty(false);
+    EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_Alpha")) << "everybody's material";
+
+    // Switching one effect off leaves the look of one switched on after it.
+    grey->SetEnabled(true);
+    const Handle<UIFX_Noise> noise = image->Owner().AddComponent<UIFX_Noise>();
+    ASSERT_EQ(image->material, noise->EffectMaterial());
+    grey->SetEnabled(false);
+    EXPECT_EQ(image->material, noise->EffectMaterial());
+    noise->DestroyNow();
 
     // A shared material is used as it is, and stays with its owner.
     const Ref<Material> shared = New<Material>(Shader::Find("UIEffect/Gray"));
@@ -193,12 +205,20 @@ TEST_F(ScreenEffects, TheBlurSpreadsItsStillAndPlaysOnce) {
     blur->PlayTotalTime = 0;
     blur->Play(nullptr);
     EXPECT_EQ(blur->BlurIterations, 0) << "no time, no iterations";
+    blur->DownSampleNum = -1;
+    blur->SetDirty(false);
+    EXPECT_EQ(image->sprite->GetTexture()->Width(), 64) << "below nought is no level";
 
     const int textures = Texture::LiveCount();
     for (int i = 0; i < 5; ++i) {
         blur->SetDirty(false);
     }
     EXPECT_EQ(Texture::LiveCount(), textures) << "each still replaces the one before";
+
+    // It shows its still in an image, and says so where there is none.
+    SceneObject::Create("Bare", *canvas)->AddComponent<UIFX_Blur>();
+    RunFrames(1);
+    EXPECT_GT(TakeUncaughtCount(), 0);
 }
 
 TEST_F(ScreenEffects, ARecaptureShowsTheBlurredSceneAFrameLater) {
@@ -265,6 +285,27 @@ TEST_F(ScreenEffects, TheScopeBlurCompositesEvenWithoutIterations) {
     EXPECT_GT(edge, 0.05f);
     EXPECT_LT(edge, 0.95f);
     EXPECT_EQ(TakeLog(), "");
+
+    // No reduction at all works at the full size.
+    blur->iterations = 0;
+    blur->blurIntensity = 0;
+    blur->downSample = 0;
+    RunFrames(2);
+    EXPECT_THAT(Pixel(8, 32), LooksLike("#FFFFFF"));
+    EXPECT_THAT(Pixel(56, 32), LooksLike("#000000"));
+}
+
+TEST_F(ScreenEffects, EffectsMeantForACameraOrARendererSayWhenTheyHaveNone) {
+    const std::vector<std::function<void(SceneObject&)>> lacking = {
+        [](SceneObject& object) { object.AddComponent<BlurCameraLengthShape>(); },
+        [](SceneObject& object) { object.AddComponent<EnableDepthMapAndBlit>(); },
+        [](SceneObject& object) { object.AddComponent<ChangerRenderTextureOffect>(); },
+    };
+    for (size_t i = 0; i < lacking.size(); ++i) {
+        lacking[i](*SceneObject::Create("Bare"));
+        RunFrames(1);
+        EXPECT_GT(TakeUncaughtCount(), 0) << "case " << i;
+    }
 }
 
 TEST_F(ScreenEffects, TheGlitchSwapsAtItsPeakAndEnds) {
@@ -290,6 +331,26 @@ TEST_F(ScreenEffects, TheGlitchSwapsAtItsPeakAndEnds) {
     glitch->Reverse();
     RunSeconds(1.1);
     EXPECT_TRUE(first->IsActiveSelf()) << "the next run swaps them back";
+    RunSeconds(1);
+
+    // A ramp of no length, or less, swaps at once and ends on the next frame.
+    for (float length : {0.0f, -1.0f}) {
+        glitch->processTime = length;
+        glitch->Init(first, second);
+        RunFrames(1);
+        EXPECT_EQ(glitch->process, 1) << length;
+        RunFrames(1);
+        EXPECT_TRUE(glitch->ChangeEnd) << length;
+    }
+    glitch->processTime = 1;
+
+    // Both objects are needed: a missing one is reported at the peak, and the ramp goes on.
+    second->SetActive(false);
+    glitch->Init(nullptr, second);
+    RunSeconds(2.2);
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_FALSE(second->IsActiveSelf());
+    EXPECT_TRUE(glitch->ChangeEnd);
 
     // Without its material it switches off, and the frame it was to draw shows the scene.
     AddSquare({0, 0, 64, 64}, "#FFFFFF");
@@ -332,6 +393,15 @@ TEST_F(ScreenEffects, TheEffectCameraDrawsItsLayerIntoASmallMask) {
     EXPECT_EQ(distort->EffectCamera()->cullingMask, LayerBit(8));
     distort->SetEnabled(false);
     EXPECT_FALSE(distort->EffectCamera()->IsEnabled());
+
+    // A reduction below nought is none.
+    const Handle<SceneObject> eye = SceneObject::Create("Eye");
+    eye->SetActive(false);
+    eye->AddComponent<Camera>();
+    const Handle<DistortEffectNoise> full = eye->AddComponent<DistortEffectNoise>();
+    full->downSample = -1;
+    eye->SetActive(true);
+    EXPECT_EQ(full->MaskTexture()->Width(), 1920);
     const Handle<SceneObject> effectCamera(&distort->EffectCamera()->Owner());
     distort->DestroyNow();
     RunFrames(1);

@@ -1,5 +1,8 @@
 #include "widgets/curves/curve_effects.h"
 
+#include <functional>
+#include <vector>
+
 #include "platform/render/particles.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -91,15 +94,29 @@ TEST_F(CurveEffects, AGroupStartsSecondLegsAndGoesWithItsLastMember) {
     RunSeconds(0.3);
     EXPECT_FALSE(first);
     EXPECT_FALSE(group);
+
+    // A group whose members went their own ways still switches the ones left.
+    const Handle<SceneObject> mixed = Hidden("Mixed");
+    const Handle<UITX_CurveDestroy> parts = mixed->AddComponent<UITX_CurveDestroy>();
+    parts->sons.Add(Member(mixed, 20, true));
+    parts->sons.Add(Member(mixed, 20, false));
+    mixed->SetActive(true);
+    parts->UITX_sonsReset_false();
+    RunSeconds(0.6);
+    ASSERT_FALSE(parts->sons[0]);
+    EXPECT_FALSE(parts->sons[1]->Owner().IsActiveSelf());
+    parts->UITX_sonsReset_true();
+    EXPECT_TRUE(parts->sons[1]->Owner().IsActiveSelf());
 }
 
-TEST_F(CurveEffects, ASecondLegWithoutAGroupDestroysOnlyItsObjectOrPutsItBack) {
+TEST_F(CurveEffects, ASecondLegWithoutAGroupCannotDestroyItselfButPutsItBack) {
     const Handle<SceneObject> root = SceneObject::Create("Root");
     const Handle<UITX_TransformCurve_Reset> lone = Member(root, 20, true);
     lone->Owner().SetActive(true);
     lone->TXTransformCurveReset();  // before its first frame
     RunSeconds(0.6);
-    EXPECT_FALSE(lone);
+    EXPECT_EQ(TakeUncaughtCount(), 1) << "destroying itself needs the group above";
+    EXPECT_TRUE(lone);
     EXPECT_TRUE(root);
 
     const Handle<UITX_TransformCurve_Reset> back = Member(root, 20, false);
@@ -170,12 +187,48 @@ TEST_F(CurveEffects, GradientTargetsShareOneClock) {
     EXPECT_EQ(fill->fillAmount, 1);
 
     // In text mode too an enable empties the object's image, which then stays so.
-    bar->SetActive(false);
-    sweep->istext = true;
-    bar->SetActive(true);
-    EXPECT_EQ(fill->fillAmount, 0);
-    RunSeconds(0.7);
-    EXPECT_EQ(fill->fillAmount, 0);
+    const Handle<SceneObject> label = Hidden("Label");
+    const Handle<Image> back = label->AddComponent<Image>();
+    const Handle<Text> caption = label->AddComponent<Text>();
+    const Handle<UITX_imageGradient> words = label->AddComponent<UITX_imageGradient>();
+    words->gradient = Greys();
+    words->maxTime = 1;
+    words->isFillAmount = words->istext = true;
+    label->SetActive(true);
+    EXPECT_EQ(back->fillAmount, 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(back->fillAmount, 0);
+    EXPECT_NEAR(caption->color.g, 0.5f, 0.03f);
+
+    // A template without a gradient has the empty one: white.
+    const Handle<SceneObject> plain = Hidden("Plain");
+    plain->AddComponent<Image>()->color = kBlack;
+    plain->AddComponent<TX_Gradient>()->image = true;
+    plain->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(plain->GetComponent<Image>()->color, kWhite);
+}
+
+TEST_F(CurveEffects, WhatTheTemplateMustSupplyIsReportedWhenMissing) {
+    const std::vector<std::function<void(SceneObject&)>> lacking = {
+        [](SceneObject& object) { object.AddComponent<UITX_GroupCurve>(); },
+        [](SceneObject& object) { object.AddComponent<UITX_imageGradient>(); },
+        [](SceneObject& object) {
+            object.AddComponent<Image>();
+            object.AddComponent<UITX_imageGradient>()->istext = true;
+        },
+        [](SceneObject& object) { object.AddComponent<TX_Gradient>()->text = true; },
+        [](SceneObject& object) { object.AddComponent<TX_Gradient>()->mesh = true; },
+        [](SceneObject& object) { object.AddComponent<UITX_TransformCurve_Reset>(); },
+        [](SceneObject& object) { object.AddComponent<UITX_manageLayer>()->txs.Add(nullptr); },
+    };
+    for (size_t i = 0; i < lacking.size(); ++i) {
+        const Handle<SceneObject> object = Hidden("Effect");
+        lacking[i](*object);
+        object->SetActive(true);
+        RunFrames(1);
+        EXPECT_GT(TakeUncaughtCount(), 0) << "case " << i;
+    }
 }
 
 TEST_F(CurveEffects, ScaleRunsEndAtTheirLengthAndLayersRiseOnce) {
@@ -203,6 +256,18 @@ TEST_F(CurveEffects, ScaleRunsEndAtTheirLengthAndLayersRiseOnce) {
     EXPECT_EQ(spark->GetComponent<ParticleSystem>()->sortingOrder, 8) << "not 9";
     effect->SetActive(false);
     EXPECT_EQ(spark->GetComponent<ParticleSystem>()->sortingOrder, 7);
+
+    // A spark that has played out and gone leaves the others to be raised.
+    const Handle<SceneObject> burst = Hidden("Burst");
+    const Handle<SceneObject> gone = Hidden("Gone", burst);
+    gone->AddComponent<ParticleSystem>();
+    const Handle<SceneObject> kept = Hidden("Kept", burst);
+    kept->AddComponent<ParticleSystem>()->sortingOrder = 3;
+    const Handle<UITX_OrderinLayer> order = burst->AddComponent<UITX_OrderinLayer>();
+    burst->SetActive(true);
+    gone->DestroyNow();
+    order->EffectLayer_true();
+    EXPECT_EQ(kept->GetComponent<ParticleSystem>()->sortingOrder, 4);
 }
 
 TEST_F(CurveEffects, DelayedChildrenShowAfterTheirDelayUnlessHiddenFirst) {

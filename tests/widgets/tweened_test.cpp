@@ -189,6 +189,12 @@ TEST_F(Tweened, TweenComponentsTellALuaFunctionWhenTheFirstCompletes) {
     tweens->PlayTweenBackwards();
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(button->LocalPosition().x, 0);
+
+    // Looking at nothing is a template fault, reported while the look lasts.
+    tweens->CanLookAt = true;
+    tweens->PlayTweenForwards();
+    RunFrames(1);
+    EXPECT_GT(TakeUncaughtCount(), 0);
 }
 
 TEST_F(Tweened, ThreeDotsAppearInTurnAndHideTogether) {
@@ -219,6 +225,43 @@ TEST_F(Tweened, ThreeDotsAppearInTurnAndHideTogether) {
     EXPECT_EQ(dots->Dot1->LocalPosition().z, 5);
 }
 
+TEST_F(Tweened, TwentyFourSegmentsLightInTurnAndStartOverAfterTheLast) {
+    const auto spinner = [](int missing) {
+        const Handle<SceneObject> root = Hidden("Loading");
+        for (int i = 1; i <= 24; ++i) {
+            if (i != missing) {
+                SceneObject::Create(std::to_string(i).c_str(), *root)
+                    ->AddComponent<Image>()
+                    ->color.a = 0;
+            }
+        }
+        root->AddComponent<UILoadDot>()->IsAutoIcon = true;
+        return root;
+    };
+    const Handle<SceneObject> root = spinner(0);
+    root->SetActive(true);
+    const auto lit = [&] {
+        std::string seen;
+        for (const char* name : {"1", "11", "21", "24"}) {
+            seen += root->Find(name)->GetComponent<Image>()->color.a > 0.5f ? '1' : '0';
+        }
+        return seen;
+    };
+    std::vector<std::string> seen;
+    for (double at : {0.2, 0.5, 0.8}) {
+        RunSeconds(at - Time::Now());
+        seen.push_back(lit());
+    }
+    EXPECT_THAT(seen, ElementsAre("1000", "0100", "1011"));
+
+    // A missing segment keeps its slot and stops the spinner with an error, not a shorter cycle.
+    const Handle<SceneObject> broken = spinner(7);
+    broken->SetActive(true);
+    EXPECT_EQ(TakeUncaughtCount(), 1);
+    EXPECT_EQ(broken->GetComponent<UILoadDot>()->SonList.Count(), 24);
+    EXPECT_FALSE(broken->GetComponent<UILoadDot>()->SonList[6]);
+}
+
 TEST_F(Tweened, AMaterialFloatJumpsAfterASecondAndStopsBeingCopied) {
     const Handle<SceneObject> object = SceneObject::Create("Glow");
     const Handle<Image> image = object->AddComponent<Image>();
@@ -241,6 +284,11 @@ TEST_F(Tweened, AMaterialFloatJumpsAfterASecondAndStopsBeingCopied) {
     lerp->MaterialLerpBegin();
     RunSeconds(0.5);
     EXPECT_FALSE(Material::BuiltIn(kUiShader)->HasProperty("_Glow"));
+
+    // Without an image the template is wrong, and each copy says so.
+    image->DestroyNow();
+    RunFrames(1);
+    EXPECT_GT(TakeUncaughtCount(), 0);
 }
 
 TEST_F(Tweened, ABannerRollsEverySecondButDropsRequestsWhileRolling) {

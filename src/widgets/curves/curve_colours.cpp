@@ -10,10 +10,9 @@
 namespace tactics {
 namespace {
 
-void ColourAt(Graphic* graphic, const Ref<Gradient>& gradient, float time) {
-    if (graphic && gradient) {
-        graphic->color = gradient->Evaluate(time);
-    }
+/// A template without a gradient has the empty one, which is white.
+Color ColourOf(const Ref<Gradient>& gradient, float time) {
+    return gradient ? gradient->Evaluate(time) : kWhite;
 }
 
 }  // namespace
@@ -21,24 +20,23 @@ void ColourAt(Graphic* graphic, const Ref<Gradient>& gradient, float time) {
 void UITX_imageGradient::OnStart() {
     if (istext) {
         text = Owner().GetComponent<Text>();
-        ColourAt(text.Get(), gradient, t);
+        text->color = ColourOf(gradient, t);
     } else {
         image = Owner().GetComponent<Image>();
-        ColourAt(image.Get(), gradient, t);
+        image->color = ColourOf(gradient, t);
     }
 }
 
 void UITX_imageGradient::OnEnable() {
     ImageGradientReset();
-    Image* own = Owner().FindComponent<Image>();
     if (istext) {
-        ColourAt(Owner().FindComponent<Text>(), gradient, 0);
+        Owner().GetComponent<Text>()->color = ColourOf(gradient, 0);
     } else {
-        ColourAt(own, gradient, 0);
+        Owner().GetComponent<Image>()->color = ColourOf(gradient, 0);
     }
     // Also in text mode: a bar beside its label starts empty.
-    if (isFillAmount && own) {
-        own->SetFillAmount(0);
+    if (isFillAmount) {
+        Owner().GetComponent<Image>()->SetFillAmount(0);
     }
 }
 
@@ -61,10 +59,10 @@ void UITX_imageGradient::OnStep() {
     }
     t += ShareOf(Time::Delta(), maxTime);
     if (istext) {
-        ColourAt(text.Get(), gradient, t);
+        text->color = ColourOf(gradient, t);
     } else {
-        ColourAt(image.Get(), gradient, t);
-        if (isFillAmount && image) {
+        image->color = ColourOf(gradient, t);
+        if (isFillAmount) {
             image->SetFillAmount(t);
         }
     }
@@ -77,10 +75,8 @@ void TX_Gradient::Begin() {
     }
     if (mesh) {
         mesh1 = Owner().GetComponent<Renderer>();
-        if (mesh1) {
-            mat = mesh1->GetMaterial();
-            mesh1->SetMaterial(mat);
-        }
+        mat = mesh1->GetMaterial();
+        mesh1->SetMaterial(mat);
         ismesh = true;
     }
     if (text) {
@@ -92,7 +88,7 @@ void TX_Gradient::Begin() {
 
 bool TX_Gradient::Advance(Color& shown) {
     time += ShareOf(Time::Delta(), sweep);
-    shown = gradient ? gradient->Evaluate(time) : kWhite;
+    shown = ColourOf(gradient, time);
     if (time >= 1) {
         time = 0;
         return false;
@@ -104,21 +100,15 @@ void TX_Gradient::OnStep() {
     Color shown;
     if (isimage) {
         isimage = Advance(shown);
-        if (image1 && gradient) {
-            image1->color = shown;
-        }
+        image1->color = shown;
     }
     if (ismesh) {
         ismesh = Advance(shown);
-        if (mesh1 && gradient) {
-            mesh1->GetMaterial()->SetColor(matColorName, shown);
-        }
+        mesh1->GetMaterial()->SetColor(matColorName, shown);
     }
     if (istext) {
         istext = Advance(shown);
-        if (text1 && gradient) {
-            text1->color = shown;
-        }
+        text1->color = shown;
     }
 }
 
@@ -134,6 +124,7 @@ void UITX_OrderinLayer::OnWake() {
     }
 }
 
+// A particle effect that has played out may be gone; the others are still ordered.
 void UITX_OrderinLayer::Order(bool raised) {
     for (int i = 0; i < listSize && i < sons.Count() && i < initialLayer.Count(); ++i) {
         if (const Handle<ParticleSystem> son = sons[i]) {
@@ -144,17 +135,13 @@ void UITX_OrderinLayer::Order(bool raised) {
 
 void UITX_manageLayer::OnEnable() {
     for (const Handle<UITX_OrderinLayer>& layer : txs) {
-        if (layer) {
-            layer->EffectLayer_true();
-        }
+        layer->EffectLayer_true();
     }
 }
 
 void UITX_manageLayer::OnDisable() {
     for (const Handle<UITX_OrderinLayer>& layer : txs) {
-        if (layer) {
-            layer->EffectLayer_false();
-        }
+        layer->EffectLayer_false();
     }
 }
 

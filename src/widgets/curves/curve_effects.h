@@ -110,7 +110,9 @@ public:
     void Onhuanyuan();
 
 private:
-    /// Once, at the first frame or the first reset, whichever comes first.
+    /// Once, at the first frame or the first reset, whichever comes first: a group shows a
+    /// member and resets it at once, before its first frame, and the values to restore must be
+    /// the first leg's, not the ones the reset puts in.
     void Save();
 
     bool hasSaved_ = false;

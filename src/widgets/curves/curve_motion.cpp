@@ -109,18 +109,14 @@ void UITX_TransformCurve_Reset::Save() {
     }
     hasSaved_ = true;
     tc = Owner().GetComponent<UITX_TransformCurve>();
-    if (tc) {
-        savepos = tc->startpos;
-        saverota = tc->startrota;
-        savescale = tc->startscale;
-        savemaxtime = tc->timemax;
-    }
+    savepos = tc->startpos;
+    saverota = tc->startrota;
+    savescale = tc->startscale;
+    savemaxtime = tc->timemax;
     if (isig) {
         ig = Owner().GetComponent<UITX_imageGradient>();
-        if (ig) {
-            savegradient = ig->gradient;
-            saveigmaxtime = ig->maxTime;
-        }
+        savegradient = ig->gradient;
+        saveigmaxtime = ig->maxTime;
     }
     if (!fu) {
         fu = Owner().GetComponentInParent<UITX_CurveDestroy>();
@@ -137,7 +133,7 @@ void UITX_TransformCurve_Reset::TXTransformCurveReset() {
     curve.endpos = endpos1;
     curve.endrota = endrota1;
     curve.endscale = endscale1;
-    if (isig && ig) {
+    if (isig) {
         ig->maxTime = endshichang;
         ig->gradient = gradient1;
         ig->ImageGradientReset();
@@ -148,9 +144,7 @@ void UITX_TransformCurve_Reset::TXTransformCurveReset() {
 }
 
 void UITX_TransformCurve_Reset::Onxiaohui() {
-    if (fu) {
-        fu->ZijiDestroy();
-    }
+    fu->ZijiDestroy();
     Owner().Destroy();
 }
 
@@ -163,13 +157,15 @@ void UITX_TransformCurve_Reset::Onhuanyuan() {
     curve.startpos = savepos;
     curve.startrota = saverota;
     curve.startscale = savescale;
-    if (isig && ig) {
+    if (isig) {
         ig->maxTime = saveigmaxtime;
         ig->gradient = savegradient;
     }
     Owner().SetActive(false);
 }
 
+// Members destroy themselves after their second leg, so some may be gone by a later call; the
+// others are still switched.
 void UITX_CurveDestroy::UITX_sonsReset_true() {
     for (const Handle<UITX_TransformCurve_Reset>& son : sons) {
         if (son) {
@@ -199,21 +195,17 @@ void UITX_GroupCurve::OnWake() {
 }
 
 void UITX_GroupCurve::OnStart() {
-    if (group) {
-        group->alpha = alpha;
-    }
+    group->alpha = alpha;
 }
 
 void UITX_GroupCurve::Reset() {
-    if (group) {
-        group->alpha = alpha;
-    }
+    group->alpha = alpha;
     time = 0;
 }
 
 void UITX_GroupCurve::OnStep() {
     time += ShareOf(Time::Delta(), timemax);
-    if (time >= delay && group) {
+    if (time >= delay) {
         group->alpha = At(curve, time - delay);
     }
 }

@@ -59,6 +59,8 @@ void PostEffectBase::Configure() {
     effectCamera_->depth = -999;
     if (!mask_) {
         const Screen& screen = Service<Screen>();
+        // Shifts by a negative count or by the whole width have no meaning, and a mask of no size
+        // cannot be made.
         const int shift = std::clamp(downSample, 0, 30);
         mask_ = RenderTexture::Temporary(std::max(screen.Width() >> shift, 1),
                                          std::max(screen.Height() >> shift, 1));
@@ -127,13 +129,11 @@ Ref<Material> PostEffectsBase::CheckShaderAndCreateMaterial(const Ref<Shader>& s
 
 void BlurCameraLengthShape::TakeCamera() {
     camera_ = Owner().GetComponent<Camera>();
-    if (camera_) {
-        camera_->makesDepthTexture = true;
-    }
+    camera_->makesDepthTexture = true;
 }
 
 void BlurCameraLengthShape::OnStep() {
-    if (!NeedEmissionRays || !camera_) {
+    if (!NeedEmissionRays) {
         return;
     }
     const Ray ray = camera_->ViewportPointToRay({0.5f, 0.5f});
@@ -154,6 +154,7 @@ void BlurCameraLengthShape::OnRenderImage(const Ref<RenderTexture>& source,
         graphics.Blit(source, destination);
         return;
     }
+    // Dividing by nought has no answer, and a buffer of no size cannot be made.
     const int divisor = std::max(downSample, 1);
     const int w = std::max(source->Width() / divisor, 1);
     const int h = std::max(source->Height() / divisor, 1);
@@ -173,8 +174,6 @@ void BlurCameraLengthShape::OnRenderImage(const Ref<RenderTexture>& source,
     material_->SetFloat("_BlurIntensity", blurIntensity);
     material_->SetFloat("_MaskIntensity", maskIntensity);
     graphics.Blit(buffer, destination, material_, 2);
-    // The source is the camera's own picture: the material must not hold on to it.
-    material_->SetTexture("_OriginTexture", nullptr);
 }
 
 void GlitchImageEffect::Init(Handle<SceneObject> sc1, Handle<SceneObject> sc2) {
@@ -193,6 +192,7 @@ void GlitchImageEffect::OnStep() {
     if (ChangeEnd) {
         return;
     }
+    // A ramp of no length, or less, ends at once instead of dividing by nought or running away.
     const float rate = Time::Delta() / std::max(processTime, 1e-6f);
     if (process == 0) {
         fre = std::min(fre + frequency * rate, frequency);
@@ -200,12 +200,8 @@ void GlitchImageEffect::OnStep() {
         nos = std::min(nos + noise * rate, noise);
         if (fre >= frequency) {
             process = 1;
-            if (scene1) {
-                scene1->SetActive(false);
-            }
-            if (scene2) {
-                scene2->SetActive(true);
-            }
+            scene1->SetActive(false);
+            scene2->SetActive(true);
         }
     } else if (process == 1) {
         fre = std::max(fre - frequency * rate, 0.0f);
@@ -237,9 +233,7 @@ void GlitchImageEffect::OnRenderImage(const Ref<RenderTexture>& source,
 }
 
 void EnableDepthMapAndBlit::OnStart() {
-    if (const Handle<Camera> camera = Owner().GetComponent<Camera>()) {
-        camera->makesDepthTexture = true;
-    }
+    Owner().GetComponent<Camera>()->makesDepthTexture = true;
 }
 
 void EnableDepthMapAndBlit::OnRenderImage(const Ref<RenderTexture>& source,
@@ -253,9 +247,7 @@ void LightDir::OnStep() {
 }
 
 void ChangerRenderTextureOffect::OnStart() {
-    if (const Handle<Renderer> renderer = Owner().GetComponent<Renderer>()) {
-        renderer->GetMaterial();
-    }
+    Owner().GetComponent<Renderer>()->GetMaterial();
 }
 
 }  // namespace tactics

@@ -48,6 +48,7 @@ void UIEffect::SetDirty(bool isMaterialChanged) {
 
 void UIEffect::SetDefaultMaterial() {
     const Handle<Graphic> graphic = GetGraphic();
+    // Only our own: another effect enabled on the graphic since then keeps its look.
     if (graphic && material_ && graphic->material == material_) {
         graphic->material = nullptr;
     }

@@ -29,20 +29,19 @@ const Ref<Material>& UIFX_Blur::BlurMaterial() {
 }
 
 void UIFX_Blur::ApplyDirty() {
-    const Handle<Image> image = GraphicImage();
-    if (!image) {
-        return;
-    }
-    image->color = Color(0, 0, 0, 0);
+    Image& image = *GraphicImage();
+    image.color = Color(0, 0, 0, 0);
     const Ref<Material>& blur = BlurMaterial();
     if (!sourceTexture || !blur) {
         return;
     }
     Graphics& graphics = Service<Graphics>();
-    const float scale = 1.0f / static_cast<float>(1 << std::max(DownSampleNum, 0));
+    // A level below nought is no level, and a still is never smaller than a pixel: a shift by a
+    // negative count has no meaning and a texture of no size cannot be made.
+    const int shift = std::max(DownSampleNum, 0);
+    const float scale = 1.0f / static_cast<float>(1 << shift);
     blur->SetFloat("_DownSampleValue", BlurSpreadSize * scale);
     sourceTexture->filter = TextureFilter::Bilinear;
-    const int shift = std::max(DownSampleNum, 0);
     const int w = std::max(sourceTexture->Width() >> shift, 1);
     const int h = std::max(sourceTexture->Height() >> shift, 1);
 
@@ -58,8 +57,8 @@ void UIFX_Blur::ApplyDirty() {
     const Ref<Texture> still = current->ReadPixels(TextureFormat::Rgb);
     LetGoOfPicture();
     picture_ = New<Sprite>(still, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
-    image->sprite = picture_;
-    image->color = kWhite;
+    image.sprite = picture_;
+    image.color = kWhite;
 }
 
 void UIFX_Blur::LetGoOfPicture() {

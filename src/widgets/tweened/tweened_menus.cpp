@@ -115,7 +115,7 @@ void UIUseDotween::OnClick() {
 }
 
 void UIUseDotween::OnStep() {
-    if (CanLookAt && IsLookAt && LookatTr) {
+    if (CanLookAt && IsLookAt) {
         Owner().LookAt(LookatTr->Position());
     }
 }
@@ -142,18 +142,17 @@ void UIMaterialLerpFloat::OnStep() {
     }
     // An image without a material of its own draws with the built-in one, which is left alone:
     // every plain graphic draws with it, and a value set there would reach them all.
-    const Image* image = Owner().FindComponent<Image>();
-    if (image && image->material) {
-        image->material->SetFloat(_TargetFloatName, _RefValue);
+    const Image& image = *Owner().GetComponent<Image>();
+    if (image.material) {
+        image.material->SetFloat(_TargetFloatName, _RefValue);
     }
 }
 
 void UILoadDot::OnWake() {
     if (IsAutoIcon) {
+        // A missing segment keeps its place: the template is wrong, and says so when lit.
         for (int i = 1; i <= 24; ++i) {
-            if (const Handle<SceneObject> son = Owner().Find(std::to_string(i))) {
-                SonList.Add(son);
-            }
+            SonList.Add(Owner().Find(std::to_string(i)));
         }
         LightSegments();
     } else {
