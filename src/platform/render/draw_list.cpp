@@ -26,6 +26,8 @@ T* Extend(std::vector<T>& storage, size_t& used, size_t count) {
 void DrawList::Begin(const View& view) {
     view_ = view;
     batches_.clear();
+    slots_.clear();
+    runs_.clear();
     clips_.clear();
     vertexCount_ = indexCount_ = 0;
     maskDepth_ = 0;
@@ -33,25 +35,68 @@ void DrawList::Begin(const View& view) {
     stencil_.reset();
 }
 
-DrawList::Batch DrawList::NewBatch(const Paint& paint) const {
+DrawList::Batch DrawList::NewBatch(const Paint& paint) {
+    slots_.push_back(paint);
     return {.paint = paint,
             .clip = clips_.empty() ? std::nullopt : std::optional(clips_.back()),
             .stencil = stencil_,
-            .firstIndex = static_cast<uint32_t>(indexCount_)};
+            .firstIndex = static_cast<uint32_t>(indexCount_),
+            .firstSlot = static_cast<uint32_t>(slots_.size() - 1),
+            .firstRun = static_cast<uint32_t>(runs_.size())};
+}
+
+std::optional<int> DrawList::SlotFor(const Paint& paint) {
+    if (batches_.empty()) {
+        return std::nullopt;
+    }
+    Batch& last = batches_.back();
+    if (last.mesh || last.stencil != stencil_ ||
+        (clips_.empty() ? last.clip.has_value() : last.clip != clips_.back())) {
+        return std::nullopt;
+    }
+    // The slot drawn last is the likeliest.
+    const int latest = runs_.back().slot;
+    const std::span<const Paint> slots = Slots(last);
+    if (slots[latest].DrawsLike(paint)) {
+        return latest;
+    }
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        if (slots[slot].DrawsLike(paint)) {
+            return slot;
+        }
+    }
+    // A draw of several passes draws every slot in one before the next; apart, each would have
+    // drawn all its passes in turn.
+    const Material& first = *last.paint.material;
+    const bool isOnePass = paint.pass != Paint::kEveryPass || first.shader->Passes().size() == 1;
+    if (std::ssize(slots) < kDrawSlots && paint.pass == last.paint.pass && isOnePass &&
+        paint.material->SharesDrawsWith(first)) {
+        slots_.push_back(paint);
+        return static_cast<int>(last.slotCount++);
+    }
+    return std::nullopt;
 }
 
 DrawList::Room DrawList::Reserve(const Paint& paint, size_t vertexCount, size_t indexCount) {
-    const auto continues = [&](const Batch& last) {
-        return !last.mesh && last.paint.DrawsLike(paint) && last.stencil == stencil_ &&
-               (clips_.empty() ? !last.clip : last.clip == clips_.back());
-    };
-    if (batches_.empty() || !continues(batches_.back())) {
+    std::optional<int> slot = SlotFor(paint);
+    if (!slot) {
         batches_.push_back(NewBatch(paint));
+        slot = 0;
     }
-    batches_.back().indexCount += indexCount;
+    Batch& batch = batches_.back();
+    if (batch.runCount == 0 || runs_.back().slot != *slot) {
+        runs_.push_back({*slot, static_cast<uint32_t>(indexCount_), 0});
+        ++batch.runCount;
+    }
+    runs_.back().indexCount += indexCount;
+    batch.indexCount += indexCount;
     const auto firstVertex = static_cast<uint32_t>(vertexCount_);
-    return {Extend(vertices_, vertexCount_, vertexCount), Extend(indices_, indexCount_, indexCount),
-            firstVertex};
+    Vertex* vertices = Extend(vertices_, vertexCount_, vertexCount);
+    if (vertexSlots_.size() < vertices_.size()) {
+        vertexSlots_.resize(vertices_.size());
+    }
+    std::fill_n(vertexSlots_.data() + firstVertex, vertexCount, static_cast<uint8_t>(*slot));
+    return {vertices, Extend(indices_, indexCount_, indexCount), firstVertex};
 }
 
 std::span<Vertex> DrawList::Append(const Paint& paint, const Geometry& geometry) {
@@ -100,6 +145,8 @@ void DrawList::Add(const Paint& paint, const Mesh& mesh, const Matrix& toWorld, 
     batch.layer = layer;
     batch.firstIndex = 0;
     batch.indexCount = mesh.GetGeometry().indices.size();
+    runs_.push_back({0, 0, batch.indexCount});
+    batch.runCount = 1;
 }
 
 void DrawList::PushClip(Rect area, const Matrix& toWorld) {

@@ -52,11 +52,21 @@ enum class SpriteMasking {
     Mark,
 };
 
-/// One picture's triangles in the order of drawing. Neighbours that are painted alike, with the
-/// same clip and mask, merge into one draw call. Building it involves no graphics device.
+/// One picture's triangles in the order of drawing. Neighbours with the same clip and mask merge
+/// into one draw call when they are painted alike, or when their materials differ only in their
+/// main texture and the numbers that the shader declares: those become slots of the draw, up to
+/// kDrawSlots, and each vertex knows its slot. Building it involves no graphics device.
 class DrawList {
 public:
+    /// Triangles of one slot that follow each other.
+    struct Run {
+        int slot;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+
     struct Batch {
+        /// That of the first slot.
         Paint paint;
         std::optional<Rect> clip;  // in pixels
         std::optional<Stencil> stencil;
@@ -66,6 +76,11 @@ public:
         int layer = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        // In Slots() and Runs().
+        uint32_t firstSlot = 0;
+        uint32_t slotCount = 1;
+        uint32_t firstRun = 0;
+        uint32_t runCount = 0;
     };
 
     /// Empties the list but keeps its memory.
@@ -96,6 +111,15 @@ public:
     const std::vector<Batch>& Batches() const { return batches_; }
     std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
     std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
+    /// One a vertex: its slot in its batch.
+    std::span<const uint8_t> VertexSlots() const { return {vertexSlots_.data(), vertexCount_}; }
+    std::span<const Paint> Slots(const Batch& batch) const {
+        return std::span(slots_).subspan(batch.firstSlot, batch.slotCount);
+    }
+    /// A batch's triangles slot by slot, in order, for a device that draws them apart.
+    std::span<const Run> Runs(const Batch& batch) const {
+        return std::span(runs_).subspan(batch.firstRun, batch.runCount);
+    }
 
 private:
     struct Room {
@@ -104,7 +128,9 @@ private:
         uint32_t firstVertex;
     };
 
-    Batch NewBatch(const Paint& paint) const;
+    Batch NewBatch(const Paint& paint);
+    /// The slot of the last batch that can take this paint, if there is one.
+    std::optional<int> SlotFor(const Paint& paint);
     Room Reserve(const Paint& paint, size_t vertexCount, size_t indexCount);
     std::span<Vertex> Append(const Paint& paint, const Geometry& geometry);
     void ChangeMask(StencilWrite write, const Texture* texture, const Geometry& geometry,
@@ -112,9 +138,12 @@ private:
 
     View view_;
     std::vector<Batch> batches_;
+    std::vector<Paint> slots_;
+    std::vector<Run> runs_;
     // These only grow, so that adding does not clear memory that is about to be written.
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<uint8_t> vertexSlots_;
     size_t vertexCount_ = 0;
     size_t indexCount_ = 0;
     std::vector<Rect> clips_;

@@ -56,6 +56,22 @@ const Ref<Material>& Material::BuiltIn(BuiltInShader shader) {
     return material;
 }
 
+bool Material::SharesDrawsWith(const Material& other) const {
+    if (shader.Get() != other.shader.Get() || !shader || !shader->HasSlots()) {
+        return false;
+    }
+    return std::ranges::equal(Values(), other.Values(), [&](const Value& mine, const Value& theirs) {
+        if (mine.name != theirs.name) {
+            return false;
+        }
+        if (mine.name == kMainTexture) {
+            return true;
+        }
+        return mine.texture.Get() == theirs.texture.Get() &&
+               (mine.numbers == theirs.numbers || shader->IsSlotted(mine.name));
+    });
+}
+
 const ShaderValues::Value* Material::Lookup(std::string_view name) const {
     const Value* own = Find(name);
     return own || !shader ? own : shader->Defaults().Find(name);

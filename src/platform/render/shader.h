@@ -63,7 +63,15 @@ struct ShaderPass {
     // Whole GLSL ES 3.00 texts.
     std::string vertexSource;
     std::string fragmentSource;
+    /// The same pass for a draw of several slots (see kDrawSlots); empty when it cannot be made.
+    std::string slottedVertexSource;
+    std::string slottedFragmentSource;
 };
+
+/// How many paints one draw can carry. Each is a slot: its own "_MainTex" and its own values of
+/// the numbers that the shader declares, picked per vertex. Eight samplers leave half of the
+/// sixteen texture units that OpenGL ES 3 promises for the shader's other textures.
+constexpr int kDrawSlots = 8;
 
 /// A ".shader" file: docs/content.md has the format.
 class Shader : public Asset {
@@ -84,6 +92,12 @@ public:
     const ShaderValues& Defaults() const { return defaults_; }
     /// False if the device cannot compile it; that is logged once, and it draws nothing.
     bool IsSupported() const;
+    /// Whether every pass has a slotted form, so that paints of it may share a draw.
+    bool HasSlots() const { return hasSlots_; }
+    /// Whether a slot has a value of its own for this number: one that the shader declares.
+    bool IsSlotted(std::string_view name) const {
+        return std::ranges::find(slotted_, name) != slotted_.end();
+    }
 
 private:
     friend class GlPrograms;
@@ -93,6 +107,8 @@ private:
     int queue_ = kTransparentQueue;
     std::vector<ShaderPass> passes_;
     ShaderValues defaults_;
+    bool hasSlots_ = false;
+    std::vector<std::string> slotted_;  // the numbers that each slot has apart, of every pass
     mutable GpuSlot gpu_;
 };
 

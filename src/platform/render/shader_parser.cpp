@@ -1,11 +1,12 @@
 #include <sstream>
 
 #include "platform/render/shader.h"
+#include "platform/render/shader_slots.h"
 
 namespace tactics {
 namespace {
 
-constexpr std::string_view kVertexPrelude = R"(#version 300 es
+constexpr std::string_view kVertexHead = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -14,8 +15,10 @@ layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec3 aNormal;
 uniform mat4 _ObjectToWorld, _WorldToClip;
 uniform vec4 _MainTex_ST;
-uniform sampler2D _MainTex;
-out vec4 vColor;
+)";
+
+// Between them, the declarations of "_MainTex" or of the slots; then what hands the slot on.
+constexpr std::string_view kProjectHead = R"(out vec4 vColor;
 out vec2 vUv, vUv2;
 out vec3 vWorld, vNormal;
 void Project(vec3 position) {
@@ -26,15 +29,14 @@ void Project(vec3 position) {
     vColor = aColor;
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vUv2 = aUv2;
-}
 )";
 
 constexpr std::string_view kPlainVertexStage = "void main() { Project(aPosition); }\n";
 
-constexpr std::string_view kFragmentPrelude = R"(#version 300 es
-precision highp float;
-uniform sampler2D _MainTex;
-in vec4 vColor;
+constexpr std::string_view kMainTextureDeclaration = "uniform sampler2D _MainTex;\n";
+
+constexpr std::string_view kFragmentHead = "#version 300 es\nprecision highp float;\n";
+constexpr std::string_view kFragmentPrelude = R"(in vec4 vColor;
 in vec2 vUv, vUv2;
 in vec3 vWorld, vNormal;
 out vec4 fragColor;
@@ -80,6 +82,14 @@ public:
             *section_ += fmt::format("#line {}\n", lineNumber_ + 1);
         }
         FinishPass();
+        shader_.hasSlots_ = hasSlots_;
+        if (!hasSlots_) {
+            shader_.slotted_.clear();
+            for (ShaderPass& pass : shader_.passes_) {
+                pass.slottedVertexSource.clear();
+                pass.slottedFragmentSource.clear();
+            }
+        }
     }
 
 private:
@@ -140,12 +150,35 @@ private:
             throw Error("line {}: pass {} has no fragment stage", lineNumber_,
                         shader_.passes_.size());
         }
-        pass_.vertexSource = fmt::format("{}{}{}", kVertexPrelude, common_,
-                                         vertex_.empty() ? kPlainVertexStage : vertex_);
-        pass_.fragmentSource = fmt::format("{}{}{}", kFragmentPrelude, common_, fragment_);
+        const std::string_view vertex = vertex_.empty() ? kPlainVertexStage : vertex_;
+        pass_.vertexSource = fmt::format("{}{}{}}}\n{}{}", kVertexHead, kMainTextureDeclaration,
+                                         kProjectHead, common_, vertex);
+        pass_.fragmentSource = fmt::format("{}{}{}{}{}", kFragmentHead, kMainTextureDeclaration,
+                                           kFragmentPrelude, common_, fragment_);
+        AddSlottedForm(vertex);
         shader_.passes_.push_back(pass_);
         vertex_.clear();
         fragment_.clear();
+    }
+
+    /// The first pass without one leaves the shader without slots.
+    void AddSlottedForm(std::string_view vertex) {
+        const std::optional<SlottedCode> code = SlotCode(common_, vertex, fragment_);
+        hasSlots_ = hasSlots_ && code;
+        if (!hasSlots_) {
+            return;
+        }
+        pass_.slottedVertexSource =
+            fmt::format("{}{}{}    vSlot = aSlot;\n}}\n{}{}", kVertexHead, SlotVertexDeclarations(),
+                        kProjectHead, code->common, code->vertex);
+        pass_.slottedFragmentSource =
+            fmt::format("{}{}{}{}{}", kFragmentHead, SlotFragmentDeclarations(), kFragmentPrelude,
+                        code->common, code->fragment);
+        for (const std::string& name : code->numbers) {
+            if (!shader_.IsSlotted(name)) {
+                shader_.slotted_.push_back(name);
+            }
+        }
     }
 
     std::string Word() {
@@ -175,6 +208,7 @@ private:
     std::string vertex_;
     std::string fragment_;
     std::string* section_ = &common_;
+    bool hasSlots_ = true;
 };
 
 Shader::Shader(std::string_view text) {

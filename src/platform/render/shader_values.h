@@ -33,6 +33,9 @@ public:
     /// The same values set in the same order, as in a copy that nobody has changed since.
     bool operator==(const ShaderValues& other) const { return values_ == other.values_; }
 
+    /// In the order in which they were first set.
+    const std::vector<Value>& Values() const { return values_; }
+
     /// Null when it was never set; good until the next change.
     const Value* Find(std::string_view name) const {
         const auto found = std::ranges::find(values_, name, &Value::name);

@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_gpu.h"
 
+#include <array>
 #include <glm/matrix.hpp>
 
 #include "platform/render/basic_renderers.h"
@@ -25,16 +26,25 @@ const ShaderValues::Value* FindValue(const Material& material, std::string_view 
     return value ? value : material.shader->Defaults().Find(name);
 }
 
-void SetNumbers(const GlProgram::Uniform& uniform, Vector4 value) {
+/// One value a slot for a slotted uniform, otherwise one.
+void SetNumbers(const GlProgram::Uniform& uniform, std::span<const Vector4> values) {
+    const auto count = static_cast<GLsizei>(values.size());
+    const auto pack = [&](int width) {
+        std::array<float, 4 * kDrawSlots> packed{};
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::copy_n(&values[i].x, width, &packed[i * width]);
+        }
+        return packed;
+    };
     switch (uniform.type) {
         case GL_FLOAT:
-            return glUniform1f(uniform.location, value.x);
+            return glUniform1fv(uniform.location, count, pack(1).data());
         case GL_FLOAT_VEC2:
-            return glUniform2f(uniform.location, value.x, value.y);
+            return glUniform2fv(uniform.location, count, pack(2).data());
         case GL_FLOAT_VEC3:
-            return glUniform3f(uniform.location, value.x, value.y, value.z);
+            return glUniform3fv(uniform.location, count, pack(3).data());
         case GL_FLOAT_VEC4:
-            return glUniform4f(uniform.location, value.x, value.y, value.z, value.w);
+            return glUniform4fv(uniform.location, count, &values[0].x);
         default:
             return;
     }
@@ -59,9 +69,10 @@ public:
     int Draw(const DrawList& list, const RenderTexture& target, bool withDepth) override {
         GlTextures::BindTarget(target, withDepth);
         stream_.Fill(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
+        stream_.FillSlots(list.VertexSlots());
         int calls = 0;
         for (const DrawList::Batch& batch : list.Batches()) {
-            calls += DrawBatch(batch, list.GetView(), target, withDepth);
+            calls += DrawBatch(list, batch, target, withDepth);
         }
         ResetGlState();
         return calls;
@@ -102,49 +113,91 @@ public:
     }
 
 private:
-    int DrawBatch(const DrawList::Batch& batch, const View& view, const RenderTexture& target,
+    /// Some or all of a batch's triangles.
+    struct Piece {
+        const DrawList::Batch& batch;
+        const View& view;
+        const RenderTexture& target;
+        bool withDepth;
+        uint32_t firstIndex, indexCount;
+    };
+
+    int DrawBatch(const DrawList& list, const DrawList::Batch& batch, const RenderTexture& target,
                   bool withDepth) {
         const Shader& shader = *batch.paint.material->shader;
-        const std::vector<GlProgram>& programs = GlPrograms::Of(shader);
+        const std::span<const Paint> slots = list.Slots(batch);
+        batch.mesh ? GlMeshes::Bind(*batch.mesh) : stream_.Bind();
+        const Piece whole{batch, list.GetView(), target, withDepth, batch.firstIndex,
+                         batch.indexCount};
+        if (slots.size() == 1) {
+            return DrawPasses(whole, slots, GlPrograms::Of(shader));
+        }
+        // Slots are mixed only where one pass is drawn, so one by one they keep its order.
+        if (const int calls = DrawPasses(whole, slots, GlPrograms::SlottedOf(shader))) {
+            return calls;
+        }
+        int calls = 0;
+        for (const DrawList::Run& run : list.Runs(batch)) {
+            const Piece part{batch, list.GetView(), target, withDepth, run.firstIndex,
+                            run.indexCount};
+            calls += DrawPasses(part, slots.subspan(run.slot, 1), GlPrograms::Of(shader));
+        }
+        return calls;
+    }
+
+    int DrawPasses(const Piece& draw, std::span<const Paint> slots,
+                   const std::vector<GlProgram>& programs) {
+        const DrawList::Batch& batch = draw.batch;
         const bool isMirrored =
             Service<Graphics>().invertCulling != (glm::determinant(glm::mat3(batch.toWorld)) < 0);
-        batch.mesh ? GlMeshes::Bind(*batch.mesh) : stream_.Bind();
         int calls = 0;
         for (int pass = 0; pass < std::ssize(programs); ++pass) {
             const bool isWanted = batch.paint.pass == Paint::kEveryPass || batch.paint.pass == pass;
-            if (isWanted && Prepare(programs[pass], batch, view, target)) {
-                ApplyGlState(shader.Passes()[pass], batch, withDepth, isMirrored);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
+            if (isWanted && Prepare(programs[pass], draw, slots)) {
+                ApplyGlState(batch.paint.material->shader->Passes()[pass], batch, draw.withDepth,
+                             isMirrored);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount),
                                GL_UNSIGNED_INT,
                                // GL takes an offset into the bound buffer as a pointer.
                                // NOLINTNEXTLINE(performance-no-int-to-ptr)
-                               reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+                               reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)));
                 ++calls;
             }
         }
         return calls;
     }
 
-    /// False if the pass would read the very texture that it draws into.
-    bool Prepare(const GlProgram& program, const DrawList::Batch& batch, const View& view,
-                 const Texture& target) {
+    /// False if the pass would read the very texture that it draws into. A slotted uniform takes
+    /// a value from each slot, any other one from the first.
+    bool Prepare(const GlProgram& program, const Piece& draw, std::span<const Paint> slots) {
         program.Use();
         int unit = 0;
         for (const GlProgram::Uniform& uniform : program.Uniforms()) {
+            const size_t count = uniform.isSlotted ? slots.size() : 1;
             if (uniform.source == GlProgram::Source::Texture) {
-                const Texture& texture = TextureOf(batch.paint, uniform.name);
-                if (&texture == &target) {
-                    return false;
+                std::array<GLint, kDrawSlots> units{};
+                for (size_t slot = 0; slot < count; ++slot) {
+                    const Texture& texture = TextureOf(slots[slot], uniform.name);
+                    if (&texture == &draw.target) {
+                        return false;
+                    }
+                    glActiveTexture(GL_TEXTURE0 + unit);
+                    GlTextures::Bind(texture);
+                    units[slot] = unit++;
                 }
-                glActiveTexture(GL_TEXTURE0 + unit);
-                GlTextures::Bind(texture);
-                glUniform1i(uniform.location, unit++);
+                // Slots beyond the draw's are never read, but must name a unit.
+                std::fill(units.begin() + count, units.begin() + uniform.size, units[0]);
+                glUniform1iv(uniform.location, uniform.size, units.data());
             } else if (uniform.source == GlProgram::Source::ObjectToWorld) {
-                glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &batch.toWorld[0].x);
+                glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &draw.batch.toWorld[0].x);
             } else if (uniform.source == GlProgram::Source::WorldToClip) {
-                glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &view.worldToClip[0].x);
+                glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &draw.view.worldToClip[0].x);
             } else {
-                SetNumbers(uniform, NumbersOf(uniform, batch, view));
+                std::array<Vector4, kDrawSlots> values;
+                for (size_t slot = 0; slot < count; ++slot) {
+                    values[slot] = NumbersOf(uniform, slots[slot], draw);
+                }
+                SetNumbers(uniform, std::span(values).first(count));
             }
         }
         return true;
@@ -158,27 +211,27 @@ private:
         return value && value->texture ? *value->texture : white_;
     }
 
-    Vector4 NumbersOf(const GlProgram::Uniform& uniform, const DrawList::Batch& batch,
-                      const View& view) const {
+    Vector4 NumbersOf(const GlProgram::Uniform& uniform, const Paint& paint,
+                      const Piece& draw) const {
         using enum GlProgram::Source;
         switch (uniform.source) {
             case TexelSize: {
-                const Vector2 size = TextureOf(batch.paint, uniform.name).Size();
+                const Vector2 size = TextureOf(paint, uniform.name).Size();
                 return {1.0f / size, size};
             }
             case ScreenSize:
-                return {view.pixelSize, 1.0f / view.pixelSize};
+                return {draw.view.pixelSize, 1.0f / draw.view.pixelSize};
             case LightDirection: {
-                const Light* light = Light::BrightestOn(batch.layer);
+                const Light* light = Light::BrightestOn(draw.batch.layer);
                 return {light ? -light->Owner().Forward() : kUp, 0};
             }
             case LightColor: {
-                const Light* light = Light::BrightestOn(batch.layer);
+                const Light* light = Light::BrightestOn(draw.batch.layer);
                 const Color color = light ? light->color * light->intensity : kClear;
                 return {color.r, color.g, color.b, 1};
             }
             default: {
-                const ShaderValues::Value* value = FindValue(*batch.paint.material, uniform.name);
+                const ShaderValues::Value* value = FindValue(*paint.material, uniform.name);
                 return value                      ? value->numbers
                        : uniform.source == Tiling ? Vector4(1, 1, 0, 0)
                                                   : Vector4(0);
@@ -188,7 +241,7 @@ private:
 
     Window& window_;
     ContextSpan span_;
-    GlTriangles stream_;
+    GlTriangles stream_{true};
     Texture white_{1, 1};
 };
 

@@ -5,7 +5,7 @@
 namespace tactics {
 namespace {
 
-enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal };
+enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal, kSlot };
 
 void Describe(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -31,7 +31,7 @@ struct MeshCopy : GlTriangles {
 
 }  // namespace
 
-GlTriangles::GlTriangles() {
+GlTriangles::GlTriangles(bool hasSlots) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     Describe(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -40,6 +40,11 @@ GlTriangles::GlTriangles() {
     Describe(kUv2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv2));
     // Triangles without normals face the usual camera.
     glVertexAttrib3f(kNormal, 0, 0, -1);
+    if (hasSlots) {
+        glBindBuffer(GL_ARRAY_BUFFER, slots_);
+        glEnableVertexAttribArray(kSlot);
+        glVertexAttribIPointer(kSlot, 1, GL_UNSIGNED_BYTE, 1, nullptr);
+    }
 }
 
 void GlTriangles::Fill(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -47,6 +52,10 @@ void GlTriangles::Fill(std::span<const Vertex> vertices, std::span<const uint32_
     Bind();
     Upload(GL_ARRAY_BUFFER, vertices_, vertices, usage);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, usage);
+}
+
+void GlTriangles::FillSlots(std::span<const uint8_t> slots) {
+    Upload(GL_ARRAY_BUFFER, slots_, slots, GL_STREAM_DRAW);
 }
 
 void GlTriangles::AddNormals(std::span<const Vector3> normals) {

@@ -29,10 +29,13 @@ public:
         Source source;
         GLint location;
         GLenum type;
+        /// An array of one element a slot, in the slotted form of a pass.
+        bool isSlotted = false;
+        int size = 1;  // elements
     };
 
     /// What the compiler refuses is an Error with its words.
-    explicit GlProgram(const ShaderPass& pass);
+    GlProgram(const std::string& vertexSource, const std::string& fragmentSource, bool isSlotted);
 
     void Use() const { glUseProgram(name_); }
     const std::vector<Uniform>& Uniforms() const { return uniforms_; }
@@ -42,7 +45,7 @@ private:
     static void Delete(GLsizei /*count*/, const GLuint* name) { glDeleteProgram(*name); }
 
     void Compile(GLenum stage, const std::string& source);
-    void ListUniforms();
+    void ListUniforms(bool isSlotted);
 
     GlName<Create, Delete> name_;
     std::vector<Uniform> uniforms_;
@@ -53,6 +56,9 @@ class GlPrograms {
 public:
     /// One a pass; none, with an error in the log the first time, if any does not compile.
     static const std::vector<GlProgram>& Of(const Shader& shader);
+    /// The slotted forms, compiled on first use; none if the shader has none, or if the device
+    /// refuses one (which is logged once), and then the shader's slots are drawn one by one.
+    static const std::vector<GlProgram>& SlottedOf(const Shader& shader);
 };
 
 }  // namespace tactics
