@@ -54,8 +54,8 @@ TEST_F(Stage, SortingOrderBeatsDistanceAndNeighboursShareADrawCall) {
     EXPECT_EQ(graphics.LastFrame().drawCalls, 1);
 }
 
-// Copies of one material that nobody has changed share a draw call, but only with the draws next
-// to them in the sorted order.
+// Copies of one material share a draw call, a changed one as a slot of its own, but only with the
+// draws next to them in the sorted order.
 TEST_F(Stage, CopiesOfAMaterialShareADrawCallOnlyWhereTheyFollowEachOther) {
     AddSquare(kAll, "FF0000", 0)->GetMaterial();
     const Handle<SpriteRenderer> added = AddSquare(kLeftHalf, "00FF00", 1);
@@ -68,8 +68,8 @@ TEST_F(Stage, CopiesOfAMaterialShareADrawCallOnlyWhereTheyFollowEachOther) {
     EXPECT_THAT(Pixel(24, 8), LooksLike("FFFF00"));
     EXPECT_THAT(Pixel(40, 8), LooksLike("FF0000"));
     EXPECT_THAT(Pixel(52, 8), LooksLike("FFFFFF"));
-    EXPECT_THAT(Pixel(60, 8), LooksLike("FF0000")) << "a changed copy draws by itself";
-    EXPECT_EQ(graphics.LastFrame().drawCalls, 4);
+    EXPECT_THAT(Pixel(60, 8), LooksLike("FF0000")) << "a changed copy keeps its colour";
+    EXPECT_EQ(graphics.LastFrame().drawCalls, 3);
 }
 
 TEST_F(Stage, PicturesKeepTheirWayUpAndTakeLaterChanges) {

@@ -60,16 +60,18 @@ bool Material::SharesDrawsWith(const Material& other) const {
     if (shader.Get() != other.shader.Get() || !shader || !shader->HasSlots()) {
         return false;
     }
-    return std::ranges::equal(Values(), other.Values(), [&](const Value& mine, const Value& theirs) {
-        if (mine.name != theirs.name) {
-            return false;
-        }
-        if (mine.name == kMainTexture) {
-            return true;
-        }
-        return mine.texture.Get() == theirs.texture.Get() &&
-               (mine.numbers == theirs.numbers || shader->IsSlotted(mine.name));
-    });
+    // What one sets and the other does not comes to both from the globals and the defaults.
+    const auto isMatchedIn = [&](const Material& material) {
+        return [&](const Value& value) {
+            if (value.name == kMainTexture || (!value.texture && shader->IsSlotted(value.name))) {
+                return true;
+            }
+            const Value* match = material.Find(value.name);
+            return match && *match == value;
+        };
+    };
+    return std::ranges::all_of(Values(), isMatchedIn(other)) &&
+           std::ranges::all_of(other.Values(), isMatchedIn(*this));
 }
 
 const ShaderValues::Value* Material::Lookup(std::string_view name) const {

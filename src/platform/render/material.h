@@ -31,8 +31,8 @@ public:
     }
 
     /// Whether triangles drawn with either may share a draw call as two of its slots: the same
-    /// shader, which has slots, and the same values set in the same order, but for the main
-    /// texture and the numbers that each slot has apart.
+    /// shader, which has slots, and the same values, but for the main texture and the numbers
+    /// that each slot has apart.
     bool SharesDrawsWith(const Material& other) const;
 
     // A property that is neither set nor has a default reads as zeros or none.

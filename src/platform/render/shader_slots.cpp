@@ -59,7 +59,8 @@ std::optional<SlottedCode> SlotCode(std::string_view common, std::string_view ve
         return std::nullopt;
     }
     SlottedCode slotted;
-    for (auto [code, out] : {std::pair{common, &slotted.common}, {vertex, &slotted.vertex},
+    for (auto [code, out] : {std::pair{common, &slotted.common},
+                             {vertex, &slotted.vertex},
                              {fragment, &slotted.fragment}}) {
         if (!SlotDeclarations(code, *out, slotted.numbers)) {
             return std::nullopt;
@@ -91,8 +92,8 @@ const std::string& SlotFragmentDeclarations() {
             "    int slot = Slot();\n",
             kDrawSlots);
         for (int slot = 1; slot < kDrawSlots; ++slot) {
-            text += fmt::format("    if (slot == {0}) return textureGrad(_MainTex_[{0}], uv, dx, dy);\n",
-                                slot);
+            text += fmt::format(
+                "    if (slot == {0}) return textureGrad(_MainTex_[{0}], uv, dx, dy);\n", slot);
         }
         return text + "    return textureGrad(_MainTex_[0], uv, dx, dy);\n}\n";
     }();

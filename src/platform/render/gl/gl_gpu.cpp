@@ -127,8 +127,8 @@ private:
         const Shader& shader = *batch.paint.material->shader;
         const std::span<const Paint> slots = list.Slots(batch);
         batch.mesh ? GlMeshes::Bind(*batch.mesh) : stream_.Bind();
-        const Piece whole{batch, list.GetView(), target, withDepth, batch.firstIndex,
-                         batch.indexCount};
+        const Piece whole{batch,     list.GetView(),   target,
+                          withDepth, batch.firstIndex, batch.indexCount};
         if (slots.size() == 1) {
             return DrawPasses(whole, slots, GlPrograms::Of(shader));
         }
@@ -138,8 +138,8 @@ private:
         }
         int calls = 0;
         for (const DrawList::Run& run : list.Runs(batch)) {
-            const Piece part{batch, list.GetView(), target, withDepth, run.firstIndex,
-                            run.indexCount};
+            const Piece part{batch,     list.GetView(), target,
+                             withDepth, run.firstIndex, run.indexCount};
             calls += DrawPasses(part, slots.subspan(run.slot, 1), GlPrograms::Of(shader));
         }
         return calls;
@@ -156,8 +156,7 @@ private:
             if (isWanted && Prepare(programs[pass], draw, slots)) {
                 ApplyGlState(batch.paint.material->shader->Passes()[pass], batch, draw.withDepth,
                              isMirrored);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount),
-                               GL_UNSIGNED_INT,
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
                                // GL takes an offset into the bound buffer as a pointer.
                                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                                reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)));
@@ -173,7 +172,9 @@ private:
         program.Use();
         int unit = 0;
         for (const GlProgram::Uniform& uniform : program.Uniforms()) {
-            const size_t count = uniform.isSlotted ? slots.size() : 1;
+            // The compiler may leave out elements that are never read.
+            const size_t count =
+                uniform.isSlotted ? std::min(slots.size(), static_cast<size_t>(uniform.size)) : 1;
             if (uniform.source == GlProgram::Source::Texture) {
                 std::array<GLint, kDrawSlots> units{};
                 for (size_t slot = 0; slot < count; ++slot) {

@@ -61,9 +61,10 @@ struct ShaderCopy : GlCopy {
                 slotted->emplace_back(pass.slottedVertexSource, pass.slottedFragmentSource, true);
             }
         } catch (const Error& error) {
-            LogWarning("the shader \"{}\" draws its slots one by one, since pass {} has no "
-                       "slotted form here: {}",
-                       shader.FullName(), slotted->size(), Trim(error.what()));
+            LogWarning(
+                "the shader \"{}\" draws its slots one by one, since pass {} has no "
+                "slotted form here: {}",
+                shader.FullName(), slotted->size(), Trim(error.what()));
             slotted->clear();
         }
         return *slotted;
