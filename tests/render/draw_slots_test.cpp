@@ -112,6 +112,9 @@ TEST_F(DrawSlots, OnlyPaintsThatDifferInTheirTextureAndDeclaredNumbersShareADraw
     half->SetColor("_Tint", {1, 0, 0, 1});
     const Ref<Material> masked = half->Copy();
     masked->SetTexture("_Mask", red);
+    const Ref<Material> fuller = masked->Copy(), otherMask = masked->Copy();
+    fuller->SetFloat("_Fill", 0.9f);
+    otherMask->SetTexture("_Mask", blue);
     const Ref<Material> sprite = Material::BuiltIn(kSpriteShader);
     const Ref<Material> twoPasses = New<Material>(New<Shader>(
         "uniform vec4 _Color;\n@pass\nvoid main() { fragColor = texture(_MainTex, vUv); }\n"

@@ -60,6 +60,19 @@ bool Material::SharesDrawsWith(const Material& other) const {
     if (shader.Get() != other.shader.Get() || !shader || !shader->HasSlots()) {
         return false;
     }
+    if (this == &other) {
+        return true;
+    }
+    const auto isAlike = [&](const Value& mine, const Value& theirs) {
+        return mine == theirs || mine.name == kMainTexture ||
+               (!mine.texture && !theirs.texture && shader->IsSlotted(mine.name));
+    };
+    // Copies list their values in one order.
+    const std::vector<Value>& mine = Values();
+    const std::vector<Value>& theirs = other.Values();
+    if (std::ranges::equal(mine, theirs, {}, &Value::name, &Value::name)) {
+        return std::ranges::equal(mine, theirs, isAlike);
+    }
     // What one sets and the other does not comes to both from the globals and the defaults.
     const auto isMatchedIn = [&](const Material& material) {
         return [&](const Value& value) {
@@ -70,8 +83,8 @@ bool Material::SharesDrawsWith(const Material& other) const {
             return match && *match == value;
         };
     };
-    return std::ranges::all_of(Values(), isMatchedIn(other)) &&
-           std::ranges::all_of(other.Values(), isMatchedIn(*this));
+    return std::ranges::all_of(mine, isMatchedIn(other)) &&
+           std::ranges::all_of(theirs, isMatchedIn(*this));
 }
 
 const ShaderValues::Value* Material::Lookup(std::string_view name) const {
