@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -97,12 +96,6 @@ ScrolledList MakeLoopList(Sandbox& sandbox, int count) {
     return {canvas, *list, [list] { return list->MadeCellCount(); }};
 }
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 BUDGETS(Lists) {
     const struct {
         const char* name;
@@ -114,8 +107,8 @@ BUDGETS(Lists) {
     // A scrolled frame is the mean over whole cycles, which hold the frames in which lines come and
     // go as well as those in which nothing does; the cheapest single frame would recycle nothing.
     // The short list and the long one take turns in one sandbox, the one that waits inactive, so
-    // that whatever else the machine does meanwhile weighs on both alike, and each figure is the
-    // median of its turns, which a lucky or unlucky turn does not move.
+    // that whatever else the machine does meanwhile weighs on both alike; each figure is the median
+    // of its turns.
     constexpr int kTurns = 15;
     for (const auto& kind : kinds) {
         Sandbox sandbox;
