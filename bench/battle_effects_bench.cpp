@@ -63,13 +63,18 @@ BUDGETS(BattleEffects) {
     sandbox.RunFrames(2);
     const int objects = Entity::LiveCount();
 
+    // Frames are timed ten in a row, since alone after each run of the reference workload a frame
+    // would first fetch its objects again from memory.
+    constexpr int kRow = 10;
+    const auto row = [&] { sandbox.RunFrames(kRow); };
     const auto frame = [&] { sandbox.RunFrames(1); };
-    const double idle = CpuSeconds(frame, 15);
+    const double idle = CpuSeconds(row, 15) / kRow;
     const int64_t idleAllocations = CountAllocations(frame);
     FillBoard();
-    sandbox.RunFrames(5);
+    // By then every round's sparks and trail have grown to what they keep while it flies.
+    sandbox.RunFrames(30);
     const int flying = CKQTurnEffectMgr::Instance->NormalList().Count();
-    const double busy = CpuSeconds(frame, 15);
+    const double busy = CpuSeconds(row, 15) / kRow;
     const int64_t busyAllocations = CountAllocations(frame);
     Report("rounds in flight", flying, "");
     AtMost("a frame's cost of 108 rounds in flight, beyond an idle frame",

@@ -142,6 +142,15 @@ double WallSeconds(const std::function<void()>& work, int runs) {
     return LeastSeconds(CLOCK_MONOTONIC, work, runs);
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        throw std::invalid_argument("no figures to take the median of");
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 int64_t CountAllocations(const std::function<void()>& work) {
     const int64_t before = allocationCount;
     work();

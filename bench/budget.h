@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace tactics {
 
@@ -33,6 +34,8 @@ double ProcessCpuSeconds(const std::function<void()>& work, int runs = 7);
 double LoadFactor();
 /// The same by the wall clock.
 double WallSeconds(const std::function<void()>& work, int runs = 1);
+/// Of figures measured in turns: what a lucky or unlucky turn does not move.
+double Median(std::vector<double> values);
 
 /// How often this thread calls operator new during `work`.
 int64_t CountAllocations(const std::function<void()>& work);

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "budget.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -29,26 +32,30 @@ Handle<RectTransform> MakeEntry(SceneObject& canvas) {
     return entry;
 }
 
-/// Scrolls back and forth over 2,000 units, 40 a frame, starting where the view is.
+/// Frames of one cycle of scrolling: forth over 2,000 units, 40 a frame, and back.
+constexpr int kCycleFrames = 100;
+
+/// Scrolls back and forth, starting where the view is.
 struct BackAndForth {
     ScrollRect& scroll;
     int frame = 0;
 
     void Step(Sandbox& sandbox) {
-        const float direction = (frame++ / 50) % 2 == 0 ? 1.0f : -1.0f;
+        const float direction = (frame++ / (kCycleFrames / 2)) % 2 == 0 ? 1.0f : -1.0f;
         scroll.content->SetAnchoredPosition(scroll.content->AnchoredPosition() +
                                             Vector2(0, 40 * direction));
         sandbox.RunFrames(1);
     }
 };
 
-struct Figures {
-    double milliseconds;
-    int madeWhileScrolling;
+/// A list on a canvas of its own, scrolled to its middle, and how to count the entries it made.
+struct ScrolledList {
+    Handle<SceneObject> canvas;
+    ScrollRect& scroll;
+    std::function<int()> madeCount;
 };
 
-Figures MeasureTemplateList(int count) {
-    Sandbox sandbox;
+ScrolledList MakeTemplateList(Sandbox& sandbox, int count) {
     sandbox.Lua(R"(package.preload["UI/Template/Entry"] = function()
                        local Entry = {}
                        Entry.__index = Entry
@@ -73,17 +80,10 @@ Figures MeasureTemplateList(int count) {
                    for i = 1, count do list[i] = i end
                    holder:SetLuaTable(list)
                    holder:ScrollTo(count // 2 - 40, 0, 0, 0))");
-    BackAndForth scrolling{*scroll};
-    for (int i = 0; i < 100; ++i) {
-        scrolling.Step(sandbox);
-    }
-    const int made = scroll->content->Owner().ChildCount();
-    const double seconds = CpuSeconds([&] { scrolling.Step(sandbox); }, 200);
-    return {seconds * 1000, scroll->content->Owner().ChildCount() - made};
+    return {canvas, *scroll, [scroll] { return scroll->content->Owner().ChildCount(); }};
 }
 
-Figures MeasureLoopList(int count) {
-    Sandbox sandbox;
+ScrolledList MakeLoopList(Sandbox& sandbox, int count) {
     const Handle<SceneObject> canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     const Handle<UILoopList> list = MakeView<UILoopList>(*canvas, "Loop");
@@ -93,32 +93,54 @@ Figures MeasureLoopList(int count) {
     sandbox.Lua(R"(list:SetLuaCellEvent(function(cell, index) Last = index end)
                    list.totalCount = count
                    list:RefillCells(count // 2 - 40))");
-    BackAndForth scrolling{*list};
-    for (int i = 0; i < 100; ++i) {
-        scrolling.Step(sandbox);
-    }
-    const int made = list->MadeCellCount();
-    const double seconds = CpuSeconds([&] { scrolling.Step(sandbox); }, 200);
-    return {seconds * 1000, list->MadeCellCount() - made};
+    return {canvas, *list, [list] { return list->MadeCellCount(); }};
 }
 
 BUDGETS(Lists) {
     const struct {
         const char* name;
-        Figures (*measure)(int);
-    } lists[] = {
-        {"template list", &MeasureTemplateList},
-        {"recycling list", &MeasureLoopList},
+        ScrolledList (*make)(Sandbox&, int);
+    } kinds[] = {
+        {"template list", &MakeTemplateList},
+        {"recycling list", &MakeLoopList},
     };
-    for (const auto& list : lists) {
-        const Figures small = list.measure(100);
-        const Figures large = list.measure(100'000);
-        Report(fmt::format("a scrolled frame of a {} of 100 entries", list.name),
-               small.milliseconds, "ms");
-        AtMost(fmt::format("the same with 100,000 entries, as a share of that", list.name),
-               large.milliseconds / small.milliseconds, 1.2, "x");
-        AtMost(fmt::format("entries made while the full {} scrolls", list.name),
-               small.madeWhileScrolling + large.madeWhileScrolling, 0, "");
+    // A scrolled frame is the mean over whole cycles, which hold the frames in which lines come and
+    // go as well as those in which nothing does; the cheapest single frame would recycle nothing.
+    // The short list and the long one take turns in one sandbox, the one that waits inactive, so
+    // that whatever else the machine does meanwhile weighs on both alike; each figure is the median
+    // of its turns.
+    constexpr int kTurns = 15;
+    for (const auto& kind : kinds) {
+        Sandbox sandbox;
+        const ScrolledList lists[] = {kind.make(sandbox, 100), kind.make(sandbox, 100'000)};
+        std::vector<double> milliseconds[2];
+        int made = 0;
+        for (int turn = -1; turn < kTurns; ++turn) {
+            for (int shown = 0; shown < 2; ++shown) {
+                lists[shown].canvas->SetActive(true);
+                lists[1 - shown].canvas->SetActive(false);
+                sandbox.RunFrames(1);
+                BackAndForth scrolling{lists[shown].scroll};
+                const auto cycle = [&] {
+                    for (int i = 0; i < kCycleFrames; ++i) {
+                        scrolling.Step(sandbox);
+                    }
+                };
+                if (turn < 0) {
+                    // Makes the cells that the cycle needs.
+                    cycle();
+                    continue;
+                }
+                const int before = lists[shown].madeCount();
+                milliseconds[shown].push_back(CpuSeconds(cycle, 3) * 1000 / kCycleFrames);
+                made += lists[shown].madeCount() - before;
+            }
+        }
+        const double small = Median(milliseconds[0]);
+        Report(fmt::format("a scrolled frame of a {} of 100 entries", kind.name), small, "ms");
+        AtMost("the same with 100,000 entries, as a share of that", Median(milliseconds[1]) / small,
+               1.2, "x");
+        AtMost(fmt::format("entries made while the full {} scrolls", kind.name), made, 0, "");
     }
 }
 

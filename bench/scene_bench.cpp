@@ -39,14 +39,34 @@ BUDGETS(Scene) {
     for (int i = 0; i < 1000; ++i) {
         SceneObject::Create("Busy")->AddComponent<Mover>();
     }
+    // The frames are timed in turns without the idle objects and with them, made anew each turn,
+    // each state first in every other turn: measured one after the other, the later state would
+    // take alone what the machine and its caches do meanwhile.
+    constexpr int kTurns = 10;
     const auto frames = [&] { sandbox.RunFrames(100); };
-    const double alone = CpuSeconds(frames, 100);
-    for (int i = 0; i < 5000; ++i) {
-        SceneObject::Create("Hookless")->AddComponent<BoxCollider>();
-        SceneObject::Create("Inactive")->AddComponent<Mover>()->Owner().SetActive(false);
+    std::vector<double> alone;
+    std::vector<double> crowded;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        for (int state = 0; state < 2; ++state) {
+            if ((turn + state) % 2 == 0) {
+                alone.push_back(CpuSeconds(frames, 10));
+                continue;
+            }
+            std::vector<Handle<SceneObject>> idle;
+            for (int i = 0; i < 5000; ++i) {
+                idle.push_back(SceneObject::Create("Hookless"));
+                idle.back()->AddComponent<BoxCollider>();
+                idle.push_back(SceneObject::Create("Inactive"));
+                idle.back()->AddComponent<Mover>()->Owner().SetActive(false);
+            }
+            sandbox.RunFrames(1);
+            crowded.push_back(CpuSeconds(frames, 10));
+            SceneObject::DestroyTogether(idle);
+            sandbox.RunFrames(1);
+        }
     }
     AtMost("10,000 idle objects add to a frame of 1,000 steps",
-           (CpuSeconds(frames, 100) / alone - 1) * 100, 5, "%");
+           (Median(crowded) / Median(alone) - 1) * 100, 5, "%");
 }
 
 double OpenFileCount() {

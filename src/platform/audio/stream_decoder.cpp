@@ -7,7 +7,10 @@ namespace tactics {
 namespace {
 
 constexpr int kInputBufferBytes = 32 * 1024;
+// Threads that decode a movie's pictures. Each hands its frames over to the next, which costs work
+// of its own that a small picture does not repay: one thread decodes those well within a frame.
 constexpr int kPictureThreads = 3;
+constexpr int64_t kPixelsForOneThread = 960 * 540;
 constexpr int64_t kMaxPixels = 4096 * 4096;
 // Not playlists and their like, with which a file could have other files or addresses opened.
 constexpr const char* kContainers = "ogg,wav,flac,mp3,aac,mov,matroska,avi";
@@ -51,7 +54,9 @@ StreamDecoder::StreamDecoder(MediaFile file, AVMediaType type)
     CheckFfmpeg(av.avcodec_parameters_to_context(codec_.get(), Stream().codecpar));
     codec_->pkt_timebase = Stream().time_base;
     codec_->max_pixels = kMaxPixels;
-    codec_->thread_count = type == AVMEDIA_TYPE_VIDEO ? kPictureThreads : 1;
+    const AVCodecParameters& coded = *Stream().codecpar;
+    const bool isLarge = int64_t{coded.width} * coded.height > kPixelsForOneThread;
+    codec_->thread_count = type == AVMEDIA_TYPE_VIDEO && isLarge ? kPictureThreads : 1;
     CheckFfmpeg(av.avcodec_open2(codec_.get(), decoder, nullptr));
     packet_.reset(av.av_packet_alloc());
     frame_.reset(av.av_frame_alloc());

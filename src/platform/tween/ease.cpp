@@ -30,25 +30,70 @@ float Bounce(float t) {
                       : arc(2.625f, 0.125f);
 }
 
-// The "in" form of each family, in the order of Ease.
-constexpr Shape kFamilies[] = {
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * (t - 1)); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    &Elastic,
-    &Back,
-    &Bounce,
-};
+float Sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quart(float t) {
+    return t * t * t * t;
+}
+float Quint(float t) {
+    return t * t * t * t * t;
+}
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
+// Each family is given by its "in" form.
+template <Shape In>
+float EaseIn(float t) {
+    return In(t);
+}
+template <Shape In>
+float EaseOut(float t) {
+    return 1 - In(1 - t);
+}
+template <Shape In>
+float EaseInOut(float t) {
+    return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
 
 /// Up, down and up again, each stroke with the given ease.
-float Flashed(Ease stroke, float time) {
+template <Ease kStroke>
+float Flashed(float time) {
     const float strokes = time * 3;
-    return Eased(stroke, strokes > 2 ? strokes - 2 : 1 - std::abs(strokes - 1));
+    return Eased(kStroke, strokes > 2 ? strokes - 2 : 1 - std::abs(strokes - 1));
 }
+
+/// By the number of the ease, for a time strictly between 0 and 1. A tween asks at every step, so
+/// the choice is one look-up.
+constexpr Shape kEases[] = {
+    // clang-format off
+    &EaseOut<Quad>,  // Unset
+    &Clamp01,
+    &EaseIn<Sine>, &EaseOut<Sine>, &EaseInOut<Sine>,
+    &EaseIn<Quad>, &EaseOut<Quad>, &EaseInOut<Quad>,
+    &EaseIn<Cubic>, &EaseOut<Cubic>, &EaseInOut<Cubic>,
+    &EaseIn<Quart>, &EaseOut<Quart>, &EaseInOut<Quart>,
+    &EaseIn<Quint>, &EaseOut<Quint>, &EaseInOut<Quint>,
+    &EaseIn<Expo>, &EaseOut<Expo>, &EaseInOut<Expo>,
+    &EaseIn<Circ>, &EaseOut<Circ>, &EaseInOut<Circ>,
+    &EaseIn<Elastic>, &EaseOut<Elastic>, &EaseInOut<Elastic>,
+    &EaseIn<Back>, &EaseOut<Back>, &EaseInOut<Back>,
+    &EaseIn<Bounce>, &EaseOut<Bounce>, &EaseInOut<Bounce>,
+    &Flashed<Ease::Linear>, &Flashed<Ease::InQuad>, &Flashed<Ease::OutQuad>,
+    &Flashed<Ease::InOutQuad>,
+    // clang-format on
+};
+static_assert(std::size(kEases) == static_cast<size_t>(Ease::InOutFlash) + 1);
 
 }  // namespace
 
@@ -56,23 +101,8 @@ float Eased(Ease ease, float time) {
     if (!(time > 0 && time < 1) || ease == Ease::Linear) {
         return Clamp01(time);
     }
-    if (ease <= Ease::Unset || ease > Ease::InOutFlash) {
-        ease = Ease::OutQuad;
-    }
-    if (ease >= Ease::Flash) {
-        constexpr Ease kStrokes[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad};
-        return Flashed(kStrokes[static_cast<int>(ease) - static_cast<int>(Ease::Flash)], time);
-    }
-    const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
-    const Shape in = kFamilies[index / 3];
-    switch (index % 3) {
-        case 0:
-            return in(time);
-        case 1:
-            return 1 - in(1 - time);
-        default:
-            return time < 0.5f ? in(2 * time) / 2 : 1 - in(2 - 2 * time) / 2;
-    }
+    const auto number = static_cast<size_t>(ease);
+    return number < std::size(kEases) ? kEases[number](time) : EaseOut<Quad>(time);
 }
 
 }  // namespace tactics
