@@ -133,17 +133,21 @@ void CreatRoleData::SetGeneralattack(Array<float> hitTimes, const OptionalText& 
 void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view text,
                                     bool preloads) {
     const bool registers = preloads && (EffectTable::Current || !CKQBattleLoop::OnlyFightData);
-    for (const std::string& chainText : Split(text, ';')) {
+    ForEachPiece(text, ';', [&](std::string_view chainText) {
         const EffectChainList chain;
-        for (const std::string& entryText : Split(chainText, ',')) {
-            const List<int> entry = Pieces(entryText, '_').Ints();
+        ForEachPiece(chainText, ',', [&](std::string_view entryText) {
+            std::vector<int> numbers;
+            ForEachPiece(entryText, '_', [&](std::string_view number) {
+                numbers.push_back(ParseInt(number));
+            });
+            const List<int> entry(std::move(numbers));
             chain.Add(entry);
             if (registers && !EffectTable::Current->List_EffectId.Contains(entry.At(0))) {
                 EffectTable::Current->List_EffectId.Add(entry.At(0));
             }
-        }
+        });
         chains.Add(chain);
-    }
+    });
 }
 
 void CreatRoleData::SetWpen(float attackDistance, const OptionalText& bulletTimes,

@@ -9,6 +9,21 @@
 namespace tactics {
 namespace {
 
+// Under AddressSanitizer every unit gets fresh memory, so that a use after its end is caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TACTICS_FRESH_UNITS 1
+#endif
+#endif
+
+constexpr size_t kMostSpareUnits = 64;  // a battle has at most 36 units
+
+/// The memory of destroyed units; never destroyed itself, so it is still there at exit.
+std::vector<void*>& SpareUnits() {
+    static auto* const spare = new std::vector<void*>();
+    return *spare;
+}
+
 /// Takes a turn off each buff that has an end. Returns those that ran out; none if none did.
 Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
     for (const auto buff : buffs) {
@@ -32,6 +47,28 @@ Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
 }
 
 }  // namespace
+
+void* CBattleRoleData::operator new(size_t size) {
+    std::vector<void*>& spare = SpareUnits();
+    if (size != sizeof(CBattleRoleData) || spare.empty()) {
+        return ::operator new(size);
+    }
+    void* memory = spare.back();
+    spare.pop_back();
+    return memory;
+}
+
+void CBattleRoleData::operator delete(void* memory, size_t size) {
+    std::vector<void*>& spare = SpareUnits();
+#ifndef TACTICS_FRESH_UNITS
+    if (size == sizeof(CBattleRoleData) && spare.size() < kMostSpareUnits) {
+        spare.reserve(kMostSpareUnits);
+        spare.push_back(memory);
+        return;
+    }
+#endif
+    ::operator delete(memory);
+}
 
 UnitView* CBattleRoleData::ShownView() const {
     return CKQBattleLoop::OnlyFightData ? nullptr : MyAni.Get();

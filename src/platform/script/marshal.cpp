@@ -174,6 +174,14 @@ Fit FitOf(lua_State* lua, int index, const TypeInfo& type) {
 }
 
 void ReadOtherValue(lua_State* lua, int index, const TypeInfo& type, void* value) {
+    // An object of the very class asked for, the most common argument of all.
+    if (type.kind == TypeKind::Handle || type.kind == TypeKind::Ref) {
+        Proxy* proxy = Proxy::At(lua, index);
+        if (proxy && proxy->type->kind == type.kind && proxy->actual == type.described) {
+            type.assign(value, proxy->Payload());
+            return;
+        }
+    }
     // A table says more about its wrong item than about itself.
     if (type.collection && lua_istable(lua, index)) {
         ReadTable(lua, index, type, value);
