@@ -128,8 +128,7 @@ public:
 
     // For the client's own code.
 
-    /// A battle makes and destroys its units by the dozen, each a few kilobytes: the memory of
-    /// destroyed ones waits for the next, where the general heap would tidy itself each time.
+    /// A battle makes and destroys its units by the dozen: see UnitMemory.
     static void* operator new(size_t size);
     static void operator delete(void* memory, size_t size);
 

@@ -25,8 +25,10 @@ class SharedCollection {
 public:
     SharedCollection() : shared_(Unmade()) {}
     SharedCollection(std::nullptr_t) {}
-    explicit SharedCollection(Storage items) : shared_(std::make_shared<Shared>()) {
-        shared_->items = std::move(items);
+    explicit SharedCollection(Storage items) : shared_(items.empty() ? Unmade() : Made()) {
+        if (!items.empty()) {
+            shared_->items = std::move(items);
+        }
     }
     SharedCollection(const SharedCollection& other) : shared_(other.Share()) {}
     SharedCollection(SharedCollection&&) noexcept = default;
@@ -80,6 +82,7 @@ private:
 
     // Points at the empty storage without owning it, so copying it counts no references.
     static std::shared_ptr<Shared> Unmade() { return {std::shared_ptr<Shared>(), &unmade_}; }
+    static std::shared_ptr<Shared> Made() { return std::make_shared<Shared>(); }
 
     const Shared& Existing() const {
         if (!shared_) {
@@ -90,7 +93,7 @@ private:
     /// The storage that copies share, made now if it is not yet; null for none.
     const std::shared_ptr<Shared>& Share() const {
         if (shared_.get() == &unmade_) {
-            shared_ = std::make_shared<Shared>();
+            shared_ = Made();
         }
         return shared_;
     }

@@ -174,13 +174,30 @@ Fit FitOf(lua_State* lua, int index, const TypeInfo& type) {
 }
 
 void ReadOtherValue(lua_State* lua, int index, const TypeInfo& type, void* value) {
-    // An object of the very class asked for, the most common argument of all.
-    if (type.kind == TypeKind::Handle || type.kind == TypeKind::Ref) {
-        Proxy* proxy = Proxy::At(lua, index);
-        if (proxy && proxy->type->kind == type.kind && proxy->actual == type.described) {
-            type.assign(value, proxy->Payload());
-            return;
-        }
+    // The common cases that FitOf would pass: an object of the very class asked for, and text.
+    switch (type.kind) {
+        case TypeKind::Handle:
+        case TypeKind::Ref:
+            if (Proxy* proxy = Proxy::At(lua, index);
+                proxy && proxy->type->kind == type.kind && proxy->actual == type.described) {
+                type.assign(value, proxy->Payload());
+                return;
+            }
+            break;
+        case TypeKind::Text:
+            if (lua_type(lua, index) == LUA_TSTRING) {
+                Out<std::string>(value) = TextAt(lua, index);
+                return;
+            }
+            break;
+        case TypeKind::Optional:
+            if (type.element->kind == TypeKind::Text && lua_type(lua, index) == LUA_TSTRING) {
+                Out<std::string>(type.optional->emplace(value)) = TextAt(lua, index);
+                return;
+            }
+            break;
+        default:
+            break;
     }
     // A table says more about its wrong item than about itself.
     if (type.collection && lua_istable(lua, index)) {
