@@ -1,8 +1,9 @@
+#include "platform/core/list.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/dictionary.h"
 #include "platform/core/error.h"
-#include "platform/core/list.h"
 
 namespace tactics {
 namespace {

@@ -137,9 +137,8 @@ void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view
         std::vector<List<int>> entries;
         ForEachPiece(chainText, ',', [&](std::string_view entryText) {
             std::vector<int> numbers;
-            ForEachPiece(entryText, '_', [&](std::string_view number) {
-                numbers.push_back(ParseInt(number));
-            });
+            ForEachPiece(entryText, '_',
+                         [&](std::string_view number) { numbers.push_back(ParseInt(number)); });
             const List<int>& entry = entries.emplace_back(std::move(numbers));
             if (registers && !EffectTable::Current->List_EffectId.Contains(entry.At(0))) {
                 EffectTable::Current->List_EffectId.Add(entry.At(0));

@@ -21,7 +21,7 @@ public:
 
     void* Take() {
         if (spare_.empty()) {
-            auto* block = static_cast<std::byte*>(::operator new(kUnitsABlock * kSize));
+            auto* block = static_cast<std::byte*>(::operator new(kUnitsABlock* kSize));
             for (size_t i = kUnitsABlock; i-- > 0;) {
                 Give(block + i * kSize);
             }

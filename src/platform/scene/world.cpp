@@ -164,8 +164,7 @@ void World::FreeAtEndOfFrame(std::unique_ptr<Entity> entity) {
 
 void World::RunDestruction() {
     while (!destructions_.empty() || !destroyed_.empty()) {
-        std::vector<DelayedCall> due =
-            std::exchange(destructions_, std::move(spareDestructions_));
+        std::vector<DelayedCall> due = std::exchange(destructions_, std::move(spareDestructions_));
         for (const DelayedCall& destruction : due) {
             if (destruction.owner) {
                 destruction.callback();

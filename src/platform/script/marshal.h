@@ -43,7 +43,8 @@ inline void ReadValue(lua_State* lua, int index, const TypeInfo& type, void* val
             break;
         case TypeKind::Float:
             if (lua_type(lua, index) == LUA_TNUMBER) {
-                *static_cast<float*>(value) = static_cast<float>(lua_tonumberx(lua, index, nullptr));
+                *static_cast<float*>(value) =
+                    static_cast<float>(lua_tonumberx(lua, index, nullptr));
                 return;
             }
             break;
