@@ -71,7 +71,7 @@ public:
 
     /// Whether the two are the same collection, not whether they hold equal items.
     friend bool operator==(const SharedCollection& a, const SharedCollection& b) {
-        return a.shared_ == b.shared_ && (a.shared_.get() != &unmade_ || &a == &b);
+        return a.shared_ == b.shared_ && (a.shared_.get() != &UnmadeStorage() || &a == &b);
     }
 
 private:
@@ -80,8 +80,16 @@ private:
         uint64_t revision = 0;  // given out on demand
     };
 
+    /// Never written, as every change makes storage first; never destroyed, so that collections
+    /// still read as empty while the program ends.
+    static Shared& UnmadeStorage() {
+        static Shared* const storage = new Shared();
+        return *storage;
+    }
     // Points at the empty storage without owning it, so copying it counts no references.
-    static std::shared_ptr<Shared> Unmade() { return {std::shared_ptr<Shared>(), &unmade_}; }
+    static std::shared_ptr<Shared> Unmade() {
+        return {std::shared_ptr<Shared>(), &UnmadeStorage()};
+    }
     static std::shared_ptr<Shared> Made() { return std::make_shared<Shared>(); }
 
     const Shared& Existing() const {
@@ -92,13 +100,12 @@ private:
     }
     /// The storage that copies share, made now if it is not yet; null for none.
     const std::shared_ptr<Shared>& Share() const {
-        if (shared_.get() == &unmade_) {
+        if (shared_.get() == &UnmadeStorage()) {
             shared_ = Made();
         }
         return shared_;
     }
 
-    static inline Shared unmade_;  // never written: every change makes storage first
     mutable std::shared_ptr<Shared> shared_;
 };
 
