@@ -174,8 +174,21 @@ Fit FitOf(lua_State* lua, int index, const TypeInfo& type) {
 }
 
 void ReadOtherValue(lua_State* lua, int index, const TypeInfo& type, void* value) {
-    // The common cases that FitOf would pass: an object of the very class asked for, and text.
+    // The common cases that FitOf would pass: numbers, flags, text and objects of the very class
+    // asked for.
     switch (type.kind) {
+        case TypeKind::Float:
+            if (lua_type(lua, index) == LUA_TNUMBER) {
+                Out<float>(value) = static_cast<float>(lua_tonumber(lua, index));
+                return;
+            }
+            break;
+        case TypeKind::Bool:
+            if (lua_type(lua, index) == LUA_TBOOLEAN) {
+                Out<bool>(value) = lua_toboolean(lua, index) != 0;
+                return;
+            }
+            break;
         case TypeKind::Handle:
         case TypeKind::Ref:
             if (Proxy* proxy = Proxy::At(lua, index);

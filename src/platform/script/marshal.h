@@ -29,33 +29,13 @@ inline void PushValue(lua_State* lua, const TypeInfo& type, const void* value) {
 }
 
 /// Assigns to a made `value`. A Lua value that does not fit is an Error and changes nothing.
-/// The common cases are read here; the others, and every mistake, by ReadOtherValue.
 inline void ReadValue(lua_State* lua, int index, const TypeInfo& type, void* value) {
-    switch (type.kind) {
-        case TypeKind::Int32:
-            if (lua_isinteger(lua, index)) {
-                const lua_Integer number = lua_tointegerx(lua, index, nullptr);
-                if (number == static_cast<int32_t>(number)) {
-                    *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
-                    return;
-                }
-            }
-            break;
-        case TypeKind::Float:
-            if (lua_type(lua, index) == LUA_TNUMBER) {
-                *static_cast<float*>(value) =
-                    static_cast<float>(lua_tonumberx(lua, index, nullptr));
-                return;
-            }
-            break;
-        case TypeKind::Bool:
-            if (lua_type(lua, index) == LUA_TBOOLEAN) {
-                *static_cast<bool*>(value) = lua_toboolean(lua, index) != 0;
-                return;
-            }
-            break;
-        default:
-            break;
+    if (type.kind == TypeKind::Int32 && lua_isinteger(lua, index)) {
+        const lua_Integer number = lua_tointegerx(lua, index, nullptr);
+        if (number == static_cast<int32_t>(number)) {
+            *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+            return;
+        }
     }
     ReadOtherValue(lua, index, type, value);
 }
