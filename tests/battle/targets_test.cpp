@@ -94,6 +94,7 @@ const AimRow kAimRows[] = {
      13},
     {"farthest", 3, {6, 1, 1}, {{6, 1, 11}, {2, 1, 12}}, 12},
     {"farthest but hidden", 3, {6, 1, 1}, {{6, 1, 11}, {2, 1, 12, kHidden}}, 11},
+    {"farthest of hidden ones", 3, {6, 1, 1}, {{6, 1, 11, kHidden}, {2, 1, 12, kHidden}}, 12},
     {"focus anywhere", 1, {6, 1, 1}, {{6, 1, 11}, {1, 3, 12, kFocused}}, 12},
     {"focus despite taunt immunity",
      3,

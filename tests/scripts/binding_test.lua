@@ -92,6 +92,16 @@ cases.add("lists are shared, count from 0 and check their indexes", function()
     fails("there is none", manifest.GetAll, manifest)
 end)
 
+cases.add("an empty list is its own, and one proxy shares it", function()
+    local first, second = Game.Vexo.VexoDependent(), Game.Vexo.VexoDependent()
+    local list = first.assets
+    assert(not rawequal(list, second.assets))
+    list:Add(Game.Vexo.VexoDepData())
+    equal(first.assets.Count, 1)
+    equal(second.assets.Count, 0)
+    assert(rawequal(first.assets, list))
+end)
+
 cases.add("dictionaries keep their order", function()
     local index, entry = Game.Vexo.VexoVersion().cacheDic, Game.Vexo.VerAssetData()
     index.z = entry

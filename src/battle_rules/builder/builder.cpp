@@ -133,17 +133,19 @@ void CreatRoleData::SetGeneralattack(Array<float> hitTimes, const OptionalText& 
 void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view text,
                                     bool preloads) {
     const bool registers = preloads && (EffectTable::Current || !CKQBattleLoop::OnlyFightData);
-    for (const std::string& chainText : Split(text, ';')) {
-        const EffectChainList chain;
-        for (const std::string& entryText : Split(chainText, ',')) {
-            const List<int> entry = Pieces(entryText, '_').Ints();
-            chain.Add(entry);
+    ForEachPiece(text, ';', [&](std::string_view chainText) {
+        std::vector<List<int>> entries;
+        ForEachPiece(chainText, ',', [&](std::string_view entryText) {
+            std::vector<int> numbers;
+            ForEachPiece(entryText, '_',
+                         [&](std::string_view number) { numbers.push_back(ParseInt(number)); });
+            const List<int>& entry = entries.emplace_back(std::move(numbers));
             if (registers && !EffectTable::Current->List_EffectId.Contains(entry.At(0))) {
                 EffectTable::Current->List_EffectId.Add(entry.At(0));
             }
-        }
-        chains.Add(chain);
-    }
+        });
+        chains.Add(EffectChainList(std::move(entries)));
+    });
 }
 
 void CreatRoleData::SetWpen(float attackDistance, const OptionalText& bulletTimes,

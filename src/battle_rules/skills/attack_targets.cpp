@@ -1,3 +1,5 @@
+#include <optional>
+#include <ranges>
 #include <span>
 
 #include "battle_rules/lists.h"
@@ -16,7 +18,7 @@ public:
         const List<int> cells = board.At(row);
         for (int column = kBoardColumns; column >= 1; --column) {
             if (const int id = cells.At(column)) {
-                Unit& unit = *CKQBattleLoop::Instance->AllRole[id];
+                Unit& unit = *CKQBattleLoop::Instance->AllRole.Get(id);
                 if (!unit.Remove) {
                     units_[count_++] = &unit;
                 }
@@ -31,44 +33,77 @@ private:
     size_t count_ = 0;
 };
 
+/// The rows of one board, each read when first asked for, so that the scans of one choice of a
+/// target read it once. Nothing may change the board while this lives.
+class Rows {
+public:
+    explicit Rows(const Board& board) : board_(board) {}
+
+    std::span<Unit* const> Living(int row) {
+        std::optional<Row>& read = rows_[row - 1];
+        if (!read) {
+            read.emplace(board_, row);
+        }
+        return read->Living();
+    }
+
+private:
+    const Board& board_;
+    std::array<std::optional<Row>, kBoardRows> rows_;
+};
+
 /// Offers `choose` each row that has a living unit until it picks one: the actor's own row first,
 /// then those with lower numbers, wrapping round.
 template <class Choose>
-Unit* Scan(const Unit& actor, const Board& board, const Choose& choose) {
+Unit* Scan(const Unit& actor, Rows& rows, const Choose& choose) {
     if (actor.PosY < 1 || actor.PosY > kBoardRows) {
         throw Error("unit {} stands in no row of the board: PosY {}", actor.m_GameID, actor.PosY);
     }
     for (int step = 0; step < kBoardRows; ++step) {
-        Row row(board, (actor.PosY - 1 - step + kBoardRows) % kBoardRows + 1);
-        if (Unit* chosen = row.Living().empty() ? nullptr : choose(row.Living())) {
+        const std::span<Unit* const> row =
+            rows.Living((actor.PosY - 1 - step + kBoardRows) % kBoardRows + 1);
+        if (Unit* chosen = row.empty() ? nullptr : choose(row)) {
             return chosen;
         }
     }
     return nullptr;
 }
 
-template <class Test>
-Unit* FirstOr(std::span<Unit*> units, const Test& test, Unit* fallback) {
+template <class Units, class Test>
+Unit* FirstOr(const Units& units, const Test& test, Unit* fallback) {
     const auto found = std::ranges::find_if(units, test);
-    return found == units.end() ? fallback : *found;
+    return found == std::ranges::end(units) ? fallback : *found;
 }
 
-Unit* FindForcing(const Unit& actor, const Board& board, bool Unit::*state) {
+Unit* FindForcing(const Unit& actor, Rows& rows, bool Unit::*state) {
     const auto forces = [state](const Unit* unit) { return unit->*state && !unit->m_IsContMain; };
-    return Scan(actor, board, [&](std::span<Unit*> row) { return FirstOr(row, forces, nullptr); });
+    return Scan(actor, rows,
+                [&](std::span<Unit* const> row) { return FirstOr(row, forces, nullptr); });
+}
+
+/// Sets the target that taunts and focus force on the actor, if any; returns whether there was.
+bool ChooseForced(Unit& actor, Rows& rows) {
+    Unit* forced = FindForcing(actor, rows, &Unit::m_IsFocus);
+    if (!forced && !actor.m_IsImmGuide) {
+        forced = FindForcing(actor, rows, &Unit::m_IsGuide);
+    }
+    if (forced) {
+        actor.m_SleRole = forced;
+    }
+    return forced != nullptr;
 }
 
 /// The first occupied row always gives the target, even if all of its units hide.
-Unit* FindByPlace(const Unit& actor, const Board& board) {
+Unit* FindByPlace(const Unit& actor, Rows& rows) {
     const auto isExposed = [&](const Unit* unit) {
         return !unit->m_IsContMain || actor.m_IsImmContMain;
     };
-    return Scan(actor, board, [&](std::span<Unit*> row) {
+    return Scan(actor, rows, [&](std::span<Unit* const> row) {
         if (actor.m_Attacktarget == kSecondInRow) {
             return FirstOr(row.subspan(1), isExposed, row.back());
         }
         if (actor.m_Attacktarget == kFarthest) {
-            std::ranges::reverse(row);
+            return FirstOr(row | std::views::reverse, isExposed, row.back());
         }
         return FirstOr(row, isExposed, row.front());
     });
@@ -86,14 +121,8 @@ Handle<Unit> FindNextAlly(const Unit& actor, CKQBattleLoop& battle) {
 }  // namespace
 
 bool CAddSkill::SleAbnormal(Unit& actor, Units, Board board) {
-    Unit* forced = FindForcing(actor, board, &Unit::m_IsFocus);
-    if (!forced && !actor.m_IsImmGuide) {
-        forced = FindForcing(actor, board, &Unit::m_IsGuide);
-    }
-    if (forced) {
-        actor.m_SleRole = forced;
-    }
-    return forced != nullptr;
+    Rows rows(board);
+    return ChooseForced(actor, rows);
 }
 
 void CAddSkill::SleTarget(Unit& actor) {
@@ -112,8 +141,8 @@ void CAddSkill::SleTarget(Unit& actor) {
         case kSecondInRow:
         case kFarthest:
             board = battle.BoardOf(!actor.FightsForLeft());
-            if (!SleAbnormal(actor, nullptr, board)) {
-                actor.m_SleRole = FindByPlace(actor, board);
+            if (Rows rows(board); !ChooseForced(actor, rows)) {
+                actor.m_SleRole = FindByPlace(actor, rows);
             }
             break;
         case kNextAlly:

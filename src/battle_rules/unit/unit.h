@@ -128,6 +128,10 @@ public:
 
     // For the client's own code.
 
+    /// A battle makes and destroys its units by the dozen: see UnitMemory.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
+
     bool IsSupport() const { return Occupation == kSupportOccupation; }
     bool IsAboutToCharge() const { return Occupation == kChargeOccupation && IsCharged; }
     /// Whether the side that it takes for its own is the left one. Charm turns that round.

@@ -1,3 +1,5 @@
+#include <sanitizer/asan_interface.h>
+
 #include "battle_rules/arithmetic.h"
 #include "battle_rules/buffs/buff.h"
 #include "battle_rules/loop/battle_loop.h"
@@ -8,6 +10,46 @@
 
 namespace tactics {
 namespace {
+
+/// Memory for units, taken from the heap sixteen at a time and kept for the next ones: a unit is
+/// a few kilobytes, and each of those asked of the heap on its own makes it tidy all of its small
+/// free pieces first. A unit's memory is poisoned while it waits, so that AddressSanitizer still
+/// catches a use after the unit's end.
+class UnitMemory {
+public:
+    static constexpr size_t kUnitsABlock = 16;
+
+    void* Take() {
+        if (spare_.empty()) {
+            auto* block = static_cast<std::byte*>(::operator new(kUnitsABlock* kSize));
+            for (size_t i = kUnitsABlock; i-- > 0;) {
+                Give(block + i * kSize);
+            }
+        }
+        void* memory = spare_.back();
+        spare_.pop_back();
+        ASAN_UNPOISON_MEMORY_REGION(memory, kSize);
+        return memory;
+    }
+
+    void Give(void* memory) {
+        ASAN_POISON_MEMORY_REGION(memory, kSize);
+        spare_.push_back(memory);
+    }
+
+    /// Never destroyed, so that what it holds is still known at exit.
+    static UnitMemory& Instance() {
+        static auto* const memory = new UnitMemory();
+        return *memory;
+    }
+
+private:
+    // Keeps each unit as aligned as the heap would.
+    static constexpr size_t kSize = (sizeof(CBattleRoleData) + alignof(std::max_align_t) - 1) /
+                                    alignof(std::max_align_t) * alignof(std::max_align_t);
+
+    std::vector<void*> spare_;
+};
 
 /// Takes a turn off each buff that has an end. Returns those that ran out; none if none did.
 Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
@@ -32,6 +74,18 @@ Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
 }
 
 }  // namespace
+
+void* CBattleRoleData::operator new(size_t size) {
+    return size == sizeof(CBattleRoleData) ? UnitMemory::Instance().Take() : ::operator new(size);
+}
+
+void CBattleRoleData::operator delete(void* memory, size_t size) {
+    if (size == sizeof(CBattleRoleData)) {
+        UnitMemory::Instance().Give(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}
 
 UnitView* CBattleRoleData::ShownView() const {
     return CKQBattleLoop::OnlyFightData ? nullptr : MyAni.Get();

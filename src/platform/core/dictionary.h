@@ -43,6 +43,14 @@ public:
         }
         return found.value();
     }
+    /// The same for reading, which leaves the dictionary's revision as it was.
+    const V& Get(const K& key) const {
+        const V* value = Find(key);
+        if (!value) {
+            Refuse(key, "is not in the dictionary");
+        }
+        return *value;
+    }
     /// The entry at a place in the order.
     std::pair<K, V> At(int index) const { return View().values_container().at(index); }
 

@@ -16,18 +16,37 @@ uint64_t NextRevision();
 
 /// What lists, queues and dictionaries have in common: copies share their items, as they do with
 /// the scripts, and one may be none as well as empty. Using none throws.
+///
+/// An empty collection that nothing shares yet has no storage of its own: it points at one that
+/// stays empty, and gets its own when it first changes, is copied or is asked who it is. A unit
+/// holds some seventy lists and most stay empty for the whole battle.
 template <class Storage>
 class SharedCollection {
 public:
-    SharedCollection() : shared_(std::make_shared<Shared>()) {}
+    SharedCollection() : shared_(Unmade()) {}
     SharedCollection(std::nullptr_t) {}
-    explicit SharedCollection(Storage items) : SharedCollection() { Items() = std::move(items); }
+    explicit SharedCollection(Storage items) : shared_(items.empty() ? Unmade() : Made()) {
+        if (!items.empty()) {
+            shared_->items = std::move(items);
+        }
+    }
+    SharedCollection(const SharedCollection& other) : shared_(other.Share()) {}
+    SharedCollection(SharedCollection&&) noexcept = default;
+    SharedCollection& operator=(const SharedCollection& other) {
+        shared_ = other.Share();
+        return *this;
+    }
+    SharedCollection& operator=(SharedCollection&&) noexcept = default;
+    ~SharedCollection() = default;
 
     explicit operator bool() const { return shared_ != nullptr; }
     int Count() const { return static_cast<int>(View().size()); }
     bool IsEmpty() const { return View().empty(); }
     bool IsNoneOrEmpty() const { return !shared_ || View().empty(); }
     void Clear() const {
+        if (Existing().items.empty()) {
+            return;
+        }
         // Dying items may look at the collection, which must be whole by then.
         Storage dying;
         dying.swap(Items());
@@ -36,19 +55,24 @@ public:
     // For algorithms. Keep no iterator or reference across a call that may reach a script.
     const Storage& View() const { return Existing().items; }
     Storage& Items() const {
-        Existing().revision = 0;
-        return shared_->items;
+        Existing();
+        Shared& shared = *Share();
+        shared.revision = 0;
+        return shared.items;
     }
 
-    const void* Identity() const { return shared_.get(); }
+    const void* Identity() const { return Share().get(); }
     /// Stays the same only while it is the same collection and nothing could have changed it.
     uint64_t Revision() const {
-        uint64_t& revision = Existing().revision;
+        Existing();
+        uint64_t& revision = Share()->revision;
         return revision != 0 ? revision : revision = NextRevision();
     }
 
     /// Whether the two are the same collection, not whether they hold equal items.
-    friend bool operator==(const SharedCollection&, const SharedCollection&) = default;
+    friend bool operator==(const SharedCollection& a, const SharedCollection& b) {
+        return a.shared_ == b.shared_ && (a.shared_.get() != &UnmadeStorage() || &a == &b);
+    }
 
 private:
     struct Shared {
@@ -56,14 +80,33 @@ private:
         uint64_t revision = 0;  // given out on demand
     };
 
-    Shared& Existing() const {
+    /// Never written, as every change makes storage first; never destroyed, so that collections
+    /// still read as empty while the program ends.
+    static Shared& UnmadeStorage() {
+        static Shared* const storage = new Shared();
+        return *storage;
+    }
+    // Points at the empty storage without owning it, so copying it counts no references.
+    static std::shared_ptr<Shared> Unmade() {
+        return {std::shared_ptr<Shared>(), &UnmadeStorage()};
+    }
+    static std::shared_ptr<Shared> Made() { return std::make_shared<Shared>(); }
+
+    const Shared& Existing() const {
         if (!shared_) {
             ThrowNoCollection();
         }
         return *shared_;
     }
+    /// The storage that copies share, made now if it is not yet; null for none.
+    const std::shared_ptr<Shared>& Share() const {
+        if (shared_.get() == &UnmadeStorage()) {
+            shared_ = Made();
+        }
+        return shared_;
+    }
 
-    std::shared_ptr<Shared> shared_;
+    mutable std::shared_ptr<Shared> shared_;
 };
 
 /// Walks by index and hands out copies, so the loop's body may change the collection.

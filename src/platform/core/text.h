@@ -20,6 +20,15 @@ inline bool IsNoneOrEmpty(const OptionalText& text) {
 
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// The pieces that Split gives, handed to `take` in order without being copied.
+template <class Take>
+void ForEachPiece(std::string_view text, char separator, const Take& take) {
+    for (size_t end = 0; (end = text.find(separator)) != std::string_view::npos;) {
+        take(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    take(text);
+}
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Changes ASCII letters only, whatever the locale.

@@ -164,12 +164,18 @@ void World::FreeAtEndOfFrame(std::unique_ptr<Entity> entity) {
 
 void World::RunDestruction() {
     while (!destructions_.empty() || !destroyed_.empty()) {
-        for (const DelayedCall& destruction : std::exchange(destructions_, {})) {
+        std::vector<DelayedCall> due = std::exchange(destructions_, std::move(spareDestructions_));
+        for (const DelayedCall& destruction : due) {
             if (destruction.owner) {
                 destruction.callback();
             }
         }
-        std::exchange(destroyed_, {}).clear();
+        due.clear();
+        spareDestructions_ = std::move(due);
+        std::vector<std::unique_ptr<Entity>> freed =
+            std::exchange(destroyed_, std::move(spareDestroyed_));
+        freed.clear();
+        spareDestroyed_ = std::move(freed);
     }
 }
 

@@ -88,6 +88,9 @@ private:
     std::multimap<double, DelayedCall> delayedCalls_;  // by game time
     std::vector<DelayedCall> destructions_;
     std::vector<std::unique_ptr<Entity>> destroyed_;
+    // Emptied, for the next frame's, so that those grow only to the most that a frame has seen.
+    std::vector<DelayedCall> spareDestructions_;
+    std::vector<std::unique_ptr<Entity>> spareDestroyed_;
 
     std::mutex messageMutex_;
     std::vector<std::function<void()>> messages_;

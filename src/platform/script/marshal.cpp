@@ -174,6 +174,44 @@ Fit FitOf(lua_State* lua, int index, const TypeInfo& type) {
 }
 
 void ReadOtherValue(lua_State* lua, int index, const TypeInfo& type, void* value) {
+    // The common cases that FitOf would pass: numbers, flags, text and objects of the very class
+    // asked for.
+    switch (type.kind) {
+        case TypeKind::Float:
+            if (lua_type(lua, index) == LUA_TNUMBER) {
+                Out<float>(value) = static_cast<float>(lua_tonumber(lua, index));
+                return;
+            }
+            break;
+        case TypeKind::Bool:
+            if (lua_type(lua, index) == LUA_TBOOLEAN) {
+                Out<bool>(value) = lua_toboolean(lua, index) != 0;
+                return;
+            }
+            break;
+        case TypeKind::Handle:
+        case TypeKind::Ref:
+            if (Proxy* proxy = Proxy::At(lua, index);
+                proxy && proxy->type->kind == type.kind && proxy->actual == type.described) {
+                type.assign(value, proxy->Payload());
+                return;
+            }
+            break;
+        case TypeKind::Text:
+            if (lua_type(lua, index) == LUA_TSTRING) {
+                Out<std::string>(value) = TextAt(lua, index);
+                return;
+            }
+            break;
+        case TypeKind::Optional:
+            if (type.element->kind == TypeKind::Text && lua_type(lua, index) == LUA_TSTRING) {
+                Out<std::string>(type.optional->emplace(value)) = TextAt(lua, index);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
     // A table says more about its wrong item than about itself.
     if (type.collection && lua_istable(lua, index)) {
         ReadTable(lua, index, type, value);
