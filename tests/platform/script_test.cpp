@@ -102,6 +102,37 @@ TEST_F(Scripts, TheStandardLibrariesReachNothingInside) {
     std::filesystem::current_path("/");
 }
 
+// Small blocks are reused by size, so a block that grows or shrinks past the size it came with
+// must move with its contents, and one freed must not be handed out while still in use.
+TEST_F(Scripts, BlocksKeepTheirContentsAsTheyGrowShrinkAndAreReused) {
+    EXPECT_EQ(Eval<int>(R"((function() local wrong = 0
+        for round = 1, 3 do
+            local texts, grown = {}, {}
+            for length = 1, 300 do
+                texts[length] = string.rep(string.char(65 + length % 26), length)
+                grown[#grown + 1] = length * round
+            end
+            collectgarbage()
+            for length = 1, 300 do
+                if #texts[length] ~= length or texts[length]:byte(length) ~= 65 + length % 26
+                        or grown[length] ~= length * round then
+                    wrong = wrong + 1
+                end
+            end
+            for length = 300, 2, -1 do grown[length] = nil end
+            grown[1] = grown[1] + 1
+            if grown[1] ~= round + 1 then wrong = wrong + 1 end
+        end
+        return wrong end)())"),
+              0);
+}
+
+TEST_F(Scripts, WarningsAreWrittenOnlyOnceTurnedOn) {
+    testing::internal::CaptureStderr();
+    Lua(R"(warn("hidden") warn("@on") warn("one ", "line") warn("@off") warn("hidden"))");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Lua warning: one line\n");
+}
+
 TEST_F(Scripts, LiteralsSurviveAnyText) {
     const std::string text(
         "\"); os.exit() --\\\n\0"

@@ -1,5 +1,6 @@
 #include "platform/script/lua_runtime.h"
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -17,12 +18,61 @@ int AddTraceback(lua_State* lua) {
     return 1;
 }
 
+// What the standard state does outside any protected call, before it aborts.
+int Panic(lua_State* lua) {
+    const char* message = lua_tostring(lua, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message ? message : "error object is not a string");
+    return 0;
+}
+
+// Warnings are off until a script warns "@on", and off again after "@off"; a warning in pieces
+// is written as one line.
+void WarningsOff(void* lua, const char* message, int continued);
+void WarningsOn(void* lua, const char* message, int continued);
+
+bool IsWarningControl(void* lua, const char* message, int continued) {
+    if (continued || message[0] != '@') {
+        return false;
+    }
+    const std::string_view control = message + 1;
+    if (control == "off") {
+        lua_setwarnf(static_cast<lua_State*>(lua), &WarningsOff, lua);
+    } else if (control == "on") {
+        lua_setwarnf(static_cast<lua_State*>(lua), &WarningsOn, lua);
+    }
+    return true;
+}
+
+void WarningsOff(void* lua, const char* message, int continued) {
+    IsWarningControl(lua, message, continued);
+}
+
+void WarningContinues(void* lua, const char* message, int continued) {
+    std::fputs(message, stderr);
+    if (continued) {
+        lua_setwarnf(static_cast<lua_State*>(lua), &WarningContinues, lua);
+    } else {
+        std::fputs("\n", stderr);
+        lua_setwarnf(static_cast<lua_State*>(lua), &WarningsOn, lua);
+    }
+}
+
+void WarningsOn(void* lua, const char* message, int continued) {
+    if (!IsWarningControl(lua, message, continued)) {
+        std::fputs("Lua warning: ", stderr);
+        WarningContinues(lua, message, continued);
+    }
+}
+
 }  // namespace
 
-LuaRuntime::LuaRuntime() : lua_(luaL_newstate()) {
+LuaRuntime::LuaRuntime() : lua_(lua_newstate(&LuaAllocator::Allocate, &allocator_)) {
     if (!lua_) {
         throw Error("there is no memory for a Lua state");
     }
+    lua_atpanic(lua_, &Panic);
+    lua_setwarnf(lua_, &WarningsOff, lua_);
     *static_cast<LuaRuntime**>(lua_getextraspace(lua_)) = this;
 }
 

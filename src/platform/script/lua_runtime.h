@@ -7,6 +7,7 @@
 
 #include "platform/core/error.h"
 #include "platform/reflect/type_info.h"
+#include "platform/script/lua_allocator.h"
 
 // The insides of a Lua state; for this folder only.
 
@@ -63,6 +64,7 @@ private:
     template <class Body>
     static int RunBody(lua_State* lua);
 
+    LuaAllocator allocator_;  // before the state, which it outlives
     lua_State* lua_;
     int handler_ = 0;  // stack index of the innermost Entry's message handler; 0 outside any
     // What the RunBody being called is to run; taken as it starts, so that a script that gets hold

@@ -1,0 +1,101 @@
+#include "platform/script/lua_allocator.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TACTICS_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define TACTICS_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define TACTICS_POISON(address, size) static_cast<void>(0)
+#define TACTICS_UNPOISON(address, size) static_cast<void>(0)
+#endif
+
+namespace tactics {
+
+LuaAllocator::~LuaAllocator() {
+    while (chunks_) {
+        void* before = *static_cast<void**>(chunks_);
+        std::free(std::exchange(chunks_, before));
+    }
+}
+
+void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+    auto& allocator = *static_cast<LuaAllocator*>(self);
+    // Without a block, Lua passes the kind of object in `oldSize`, not a size.
+    const bool wasSmall = block && oldSize <= kLargestSmall;
+    if (newSize == 0) {
+        if (wasSmall) {
+            allocator.Give(block, ClassOf(oldSize));
+        } else {
+            std::free(block);
+        }
+        return nullptr;
+    }
+    if (newSize > kLargestSmall) {
+        if (!block || !wasSmall) {
+            return std::realloc(block, newSize);
+        }
+        void* moved = std::malloc(newSize);
+        if (moved) {
+            std::memcpy(moved, block, oldSize);
+            allocator.Give(block, ClassOf(oldSize));
+        }
+        return moved;
+    }
+    const size_t sizeClass = ClassOf(newSize);
+    if (wasSmall && ClassOf(oldSize) == sizeClass) {
+        return block;
+    }
+    void* fresh = allocator.Take(sizeClass);
+    if (block && fresh) {
+        std::memcpy(fresh, block, std::min(oldSize, newSize));
+        if (wasSmall) {
+            allocator.Give(block, ClassOf(oldSize));
+        } else {
+            std::free(block);
+        }
+    }
+    return fresh;
+}
+
+void* LuaAllocator::Take(size_t sizeClass) {
+    if (!free_[sizeClass]) {
+        Carve(sizeClass);
+        if (!free_[sizeClass]) {
+            return nullptr;
+        }
+    }
+    FreeBlock* block = free_[sizeClass];
+    TACTICS_UNPOISON(block, (sizeClass + 1) * kGrain);
+    free_[sizeClass] = block->next;
+    return block;
+}
+
+void LuaAllocator::Give(void* block, size_t sizeClass) {
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = free_[sizeClass];
+    free_[sizeClass] = freed;
+    TACTICS_POISON(block, (sizeClass + 1) * kGrain);
+}
+
+// A failed chunk leaves the list empty, which Lua takes as running out of memory. The blocks
+// are listed so that the first taken is the lowest.
+void LuaAllocator::Carve(size_t sizeClass) {
+    auto* chunk = static_cast<std::byte*>(std::malloc(kChunkBytes));
+    if (!chunk) {
+        return;
+    }
+    *reinterpret_cast<void**>(chunk) = std::exchange(chunks_, chunk);
+    const size_t blockBytes = (sizeClass + 1) * kGrain;
+    std::byte* start = chunk + kGrain;
+    for (size_t offset = (kChunkBytes - kGrain) / blockBytes * blockBytes; offset > 0;) {
+        offset -= blockBytes;
+        Give(start + offset, sizeClass);
+    }
+}
+
+}  // namespace tactics
