@@ -51,6 +51,11 @@ void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t new
         return block;
     }
     void* fresh = allocator.Take(sizeClass);
+    if (!fresh && block && newSize <= oldSize) {
+        // Lua takes a shrinking block never to fail. Kept where it is, it is later listed with
+        // the smaller size, which it holds.
+        return block;
+    }
     if (block && fresh) {
         std::memcpy(fresh, block, std::min(oldSize, newSize));
         if (wasSmall) {
