@@ -1,6 +1,9 @@
+#include <sanitizer/asan_interface.h>
+
 #include <filesystem>
 
 #include "platform/core/file.h"
+#include "platform/script/lua_allocator.h"
 #include "probe.h"
 #include "support/project_paths.h"
 
@@ -125,6 +128,25 @@ TEST_F(Scripts, BlocksKeepTheirContentsAsTheyGrowShrinkAndAreReused) {
         end
         return wrong end)())"),
               0);
+}
+
+// A freed block waits for the state's next ones; until then AddressSanitizer must see any use of
+// it as a use after free.
+TEST(LuaMemory, AFreedBlockIsOutOfBoundsUntilItIsTakenAgain) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    LuaAllocator allocator;
+    void* block = LuaAllocator::Allocate(&allocator, nullptr, 0, 40);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(__asan_address_is_poisoned(block));
+    EXPECT_EQ(LuaAllocator::Allocate(&allocator, block, 40, 0), nullptr);
+    EXPECT_TRUE(__asan_address_is_poisoned(block));
+    // The same size class hands the newest freed block out first, usable again.
+    EXPECT_EQ(LuaAllocator::Allocate(&allocator, nullptr, 0, 33), block);
+    EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(block) + 47));
+    LuaAllocator::Allocate(&allocator, block, 33, 0);
+#else
+    GTEST_SKIP() << "only AddressSanitizer sees poisoned memory";
+#endif
 }
 
 TEST_F(Scripts, WarningsAreWrittenOnlyOnceTurnedOn) {

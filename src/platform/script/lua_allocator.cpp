@@ -5,14 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
+// Its macros do nothing without AddressSanitizer.
 #include <sanitizer/asan_interface.h>
-#define TACTICS_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define TACTICS_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
-#else
-#define TACTICS_POISON(address, size) static_cast<void>(0)
-#define TACTICS_UNPOISON(address, size) static_cast<void>(0)
-#endif
 
 namespace tactics {
 
@@ -75,7 +69,7 @@ void* LuaAllocator::Take(size_t sizeClass) {
         }
     }
     FreeBlock* block = free_[sizeClass];
-    TACTICS_UNPOISON(block, (sizeClass + 1) * kGrain);
+    ASAN_UNPOISON_MEMORY_REGION(block, (sizeClass + 1) * kGrain);
     free_[sizeClass] = block->next;
     return block;
 }
@@ -84,7 +78,7 @@ void LuaAllocator::Give(void* block, size_t sizeClass) {
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = free_[sizeClass];
     free_[sizeClass] = freed;
-    TACTICS_POISON(block, (sizeClass + 1) * kGrain);
+    ASAN_POISON_MEMORY_REGION(block, (sizeClass + 1) * kGrain);
 }
 
 // A failed chunk leaves the list empty, which Lua takes as running out of memory. The blocks
