@@ -184,13 +184,12 @@ constexpr CollectionClass kClasses[] = {
      {"[]", &C::SetByKey}},
 };
 
-// Every closure here has its CollectionClass as the first upvalue.
+// Every closure here but the __index has its CollectionClass as the first upvalue.
 const CollectionClass& ClassOfCall(lua_State* lua) {
     return *static_cast<const CollectionClass*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-int Run(lua_State* lua, const Operation& operation) {
-    const CollectionClass& type = ClassOfCall(lua);
+int Run(lua_State* lua, const CollectionClass& type, const Operation& operation) {
     return WithLuaErrors(
         lua, [&] { return fmt::format("{}.{}", type.name, operation.name); },
         [&] {
@@ -203,33 +202,36 @@ int Run(lua_State* lua, const Operation& operation) {
 }
 
 int CallOperation(lua_State* lua) {
-    return Run(lua, *static_cast<const Operation*>(lua_touserdata(lua, lua_upvalueindex(2))));
+    return Run(lua, ClassOfCall(lua),
+               *static_cast<const Operation*>(lua_touserdata(lua, lua_upvalueindex(2))));
 }
 
+/// One for each class, which so needs no upvalue to know it.
+template <size_t kClass>
 int Index(lua_State* lua) {
-    const CollectionClass& type = ClassOfCall(lua);
+    const CollectionClass& type = kClasses[kClass];
     if (lua_type(lua, 2) != LUA_TSTRING) {
-        return Run(lua, type.get);
+        return Run(lua, type, type.get);
     }
     const std::string_view name = TextAt(lua, 2);
     if (name == "Count" || (name == "Length" && type.kind == TypeKind::List)) {
-        return Run(lua, kCount);
+        return Run(lua, type, kCount);
     }
     lua_pushvalue(lua, 2);
-    if (lua_rawget(lua, lua_upvalueindex(2)) != LUA_TNIL) {
+    if (lua_rawget(lua, lua_upvalueindex(1)) != LUA_TNIL) {
         return 1;
     }
     if (type.kind != TypeKind::Dictionary) {
         RaiseLuaError(lua, fmt::format("{}.{}", type.name, name), "no such member");
     }
-    return Run(lua, type.get);
+    return Run(lua, type, type.get);
 }
 
 int Pairs(lua_State* lua) {
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_pushinteger(lua, 0);
     lua_pushcclosure(
-        lua, [](lua_State* state) { return Run(state, kNext); }, 2);
+        lua, [](lua_State* state) { return Run(state, ClassOfCall(state), kNext); }, 2);
     lua_pushvalue(lua, 1);
     return 2;
 }
@@ -253,12 +255,13 @@ void PushCollectionMetatable(lua_State* lua, TypeKind kind) {
     lua_pop(lua, 1);
     lua_newtable(lua);
 
-    lua_pushlightuserdata(lua, const_cast<CollectionClass*>(&type));
+    constexpr lua_CFunction kIndexes[] = {&Index<0>, &Index<1>, &Index<2>};
+    static_assert(std::size(kIndexes) == std::size(kClasses));
     lua_newtable(lua);
     for (const Operation& method : type.methods) {
         SetOperation(lua, method.name, type, method);
     }
-    lua_pushcclosure(lua, &Index, 2);
+    lua_pushcclosure(lua, kIndexes[&type - kClasses], 1);
     lua_setfield(lua, -2, "__index");
 
     lua_pushlightuserdata(lua, const_cast<CollectionClass*>(&type));
