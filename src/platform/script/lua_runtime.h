@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/reflect/type_info.h"
 #include "platform/script/lua_allocator.h"
+#include "platform/script/proxy_places.h"
 
 // The insides of a Lua state; for this folder only.
 
@@ -59,6 +60,7 @@ public:
     // Registry slots of tables that the binding keeps.
     int entityProxies = LUA_NOREF;  // by instance id, weak
     int sharedProxies = LUA_NOREF;  // by address, weak
+    NumberMap metatables;  // registry slots of the proxies' metatables, by class or by kind
 
 private:
     template <class Body>

@@ -8,12 +8,19 @@
 
 namespace tactics {
 
-void Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value, const ClassInfo* actual) {
-    luaL_checkstack(lua, LUA_MINSTACK, nullptr);
-    auto* proxy = static_cast<Proxy*>(lua_newuserdatauv(lua, sizeof(Proxy) + type.size, 0));
-    *proxy = {&kMark, &type, actual};
-    type.construct(proxy->Payload());
-    type.assign(proxy->Payload(), value);
+namespace {
+
+/// Each metatable is made once and then kept in a registry slot that the runtime remembers, which
+/// is cheaper to reach than the registry's own keys.
+void PushMetatable(lua_State* lua, const TypeInfo& type, const ClassInfo* actual) {
+    LuaRuntime& runtime = LuaRuntime::Of(lua);
+    // A kind is a small number, which no class's address is.
+    const uint64_t key =
+        actual ? reinterpret_cast<uintptr_t>(actual) : static_cast<uint64_t>(type.kind) + 1;
+    if (const int slot = runtime.metatables.Find(key)) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, slot);
+        return;
+    }
     if (actual) {
         PushInstanceMetatable(lua, *actual, !type.isTrivial);
     } else if (type.collection) {
@@ -21,7 +28,22 @@ void Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value, const 
     } else if (luaL_newmetatable(lua, "callback")) {
         FinishProxyMetatable(lua, "callback", true);
     }
+    lua_pushvalue(lua, -1);
+    runtime.metatables.Set(key, luaL_ref(lua, LUA_REGISTRYINDEX));
+}
+
+}  // namespace
+
+Proxy* Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value,
+                   const ClassInfo* actual) {
+    luaL_checkstack(lua, LUA_MINSTACK, nullptr);
+    auto* proxy = static_cast<Proxy*>(lua_newuserdatauv(lua, sizeof(Proxy) + type.size, 0));
+    *proxy = {&kMark, &type, actual};
+    type.construct(proxy->Payload());
+    type.assign(proxy->Payload(), value);
+    PushMetatable(lua, type, actual);
     lua_setmetatable(lua, -2);
+    return proxy;
 }
 
 Proxy& Proxy::Checked(lua_State* lua, int index, const char* member) {

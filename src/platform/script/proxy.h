@@ -28,8 +28,8 @@ struct Proxy {
     static Proxy& Checked(lua_State* lua, int index, const char* member);
 
     /// Pushes a new proxy that holds a copy of `value`.
-    static void Push(lua_State* lua, const TypeInfo& type, const void* value,
-                     const ClassInfo* actual);
+    static Proxy* Push(lua_State* lua, const TypeInfo& type, const void* value,
+                       const ClassInfo* actual);
 
     /// The __gc of a proxy.
     static int Collect(lua_State* lua);
