@@ -20,6 +20,47 @@ cases.add("an object has one proxy, and none once destroyed", function()
     fails("Engine.Instantiate", Engine.Instantiate, child)
 end)
 
+cases.add("a proxy that a finaliser kept or a script emptied is never handed out again", function()
+    local parent = Engine.SceneObject("Parent")
+    local count = 20
+    for i = 1, count do
+        Engine.SceneObject("Child" .. i):SetParent(parent)
+    end
+    -- A holder's finaliser runs before that of the proxy it holds, made before it.
+    local kept, again = {}, {}
+    for i = 1, count do
+        setmetatable({parent:Find("Child" .. i)}, {__gc = function(holder)
+            kept[i], again[i] = holder[1], parent:Find("Child" .. i)
+        end})
+    end
+    collectgarbage()
+    collectgarbage()
+    local emptied = parent:Find("Child1")
+    local collect = debug.getmetatable(emptied).__gc
+    collect(emptied)
+    collect(emptied)
+    -- New objects take the places given back meanwhile; twice given, one would serve two objects.
+    local fresh = {}
+    for i = 1, 2 * count do
+        fresh[i] = Engine.SceneObject("Fresh" .. i)
+        fresh[i]:SetParent(parent)
+    end
+    for i = 1, count do
+        local child = parent:Find("Child" .. i)
+        equal(child.name, "Child" .. i)
+        assert(rawequal(child, again[i]) == (i > 1))
+        assert(not rawequal(child, kept[i]) and not Engine.Exists(kept[i]))
+        assert(not rawequal(child, emptied))
+    end
+    assert(not Engine.Exists(emptied))
+    emptied, kept = nil, nil
+    collectgarbage()
+    for i = 1, 2 * count do
+        assert(rawequal(parent:Find("Fresh" .. i), fresh[i]))
+        equal(fresh[i].name, "Fresh" .. i)
+    end
+end)
+
 cases.add("mistakes name the place, the class and the member", function()
     local object, timers = Engine.SceneObject("Object"), Game.CMgrTimer.Instance
     for message, mistake in pairs {

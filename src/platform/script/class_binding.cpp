@@ -242,8 +242,7 @@ int NewWeakTable(lua_State* lua) {
 
 void BindClasses(lua_State* lua) {
     LuaRuntime& runtime = LuaRuntime::Of(lua);
-    runtime.entityProxies = NewWeakTable(lua);
-    runtime.sharedProxies = NewWeakTable(lua);
+    runtime.proxies = NewWeakTable(lua);
     for (const ClassInfo* type : AllClasses()) {
         BindClass(lua, *type);
     }

@@ -57,9 +57,8 @@ public:
         int outerHandler_;
     };
 
-    // Registry slots of tables that the binding keeps.
-    int entityProxies = LUA_NOREF;  // by instance id, weak
-    int sharedProxies = LUA_NOREF;  // by address, weak
+    int proxies = LUA_NOREF;  // registry slot of the table of shared proxies, by place, weak
+    ProxyPlaces proxyPlaces;
     NumberMap metatables;  // registry slots of the proxies' metatables, by class or by kind
 
 private:

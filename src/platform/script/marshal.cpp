@@ -82,24 +82,39 @@ void ReadTable(lua_State* lua, int index, const TypeInfo& type, void* value) {
 }
 
 /// Pushes the one proxy of an object or collection, made if the scripts hold none.
-void PushCached(lua_State* lua, int cache, lua_Integer key, const TypeInfo& type, const void* value,
+void PushCached(lua_State* lua, uint64_t key, const TypeInfo& type, const void* value,
                 const Object* object) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, cache);
-    if (lua_rawgeti(lua, -1, key) == LUA_TNIL) {
+    LuaRuntime& runtime = LuaRuntime::Of(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.proxies);
+    if (const int place = runtime.proxyPlaces.Find(key); place != 0) {
+        if (lua_rawgeti(lua, -1, place) != LUA_TNIL) {
+            lua_replace(lua, -2);
+            return;
+        }
         lua_pop(lua, 1);
-        const ClassInfo* actual = object ? ClassOf(*object) : nullptr;
-        Proxy::Push(lua, type, value, actual ? actual : type.described);
-        lua_pushvalue(lua, -1);
-        lua_rawseti(lua, -3, key);
     }
+    const ClassInfo* actual = object ? ClassOf(*object) : nullptr;
+    Proxy* proxy = Proxy::Push(lua, type, value, actual ? actual : type.described);
+    // Making it may have run a script's finaliser that pushed the same thing; that proxy stays the
+    // one, and this one goes with no place.
+    if (const int place = runtime.proxyPlaces.Find(key); place != 0) {
+        if (lua_rawgeti(lua, -2, place) != LUA_TNIL) {
+            lua_replace(lua, -3);
+            lua_pop(lua, 1);
+            return;
+        }
+        lua_pop(lua, 1);
+    }
+    proxy->place = runtime.proxyPlaces.Take(key);
+    lua_pushvalue(lua, -1);
+    lua_rawseti(lua, -3, proxy->place);
     lua_replace(lua, -2);
 }
 
 void PushShared(lua_State* lua, const void* identity, const TypeInfo& type, const void* value,
                 const Object* object) {
     if (identity) {
-        PushCached(lua, LuaRuntime::Of(lua).sharedProxies, reinterpret_cast<lua_Integer>(identity),
-                   type, value, object);
+        PushCached(lua, ProxyPlaces::OfShared(identity), type, value, object);
     } else {
         lua_pushnil(lua);
     }
@@ -107,8 +122,7 @@ void PushShared(lua_State* lua, const void* identity, const TypeInfo& type, cons
 
 void PushHandle(lua_State* lua, const TypeInfo& type, const AnyHandle& handle) {
     if (handle) {
-        PushCached(lua, LuaRuntime::Of(lua).entityProxies, handle.Id(), type, &handle,
-                   handle.GetEntity());
+        PushCached(lua, ProxyPlaces::OfEntity(handle.Id()), type, &handle, handle.GetEntity());
     } else {
         lua_pushnil(lua);
     }

@@ -1,5 +1,7 @@
 #include "platform/script/proxy.h"
 
+#include <utility>
+
 #include "platform/reflect/type_of.h"
 #include "platform/script/class_binding.h"
 #include "platform/script/collection_binding.h"
@@ -38,7 +40,7 @@ Proxy* Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value,
                    const ClassInfo* actual) {
     luaL_checkstack(lua, LUA_MINSTACK, nullptr);
     auto* proxy = static_cast<Proxy*>(lua_newuserdatauv(lua, sizeof(Proxy) + type.size, 0));
-    *proxy = {&kMark, &type, actual};
+    *proxy = {&kMark, &type, actual, 0};
     type.construct(proxy->Payload());
     type.assign(proxy->Payload(), value);
     PushMetatable(lua, type, actual);
@@ -54,9 +56,13 @@ Proxy& Proxy::Checked(lua_State* lua, int index, const char* member) {
     return *proxy;
 }
 
-// Another finalizer may bring the proxy back, so it is left holding none, as if destroyed.
+// Another finalizer may bring the proxy back, so it is left holding none, as if destroyed. A script
+// may also call this through the debug library, on a live proxy and more than once.
 int Proxy::Collect(lua_State* lua) {
     Proxy* proxy = &Checked(lua, 1, "__gc");
+    if (proxy->place != 0) {
+        LuaRuntime::Of(lua).proxyPlaces.Give(std::exchange(proxy->place, 0));
+    }
     proxy->type->destroy(proxy->Payload());
     if (proxy->type->kind == TypeKind::Value) {
         proxy->type = &TypeOf<Handle<Entity>>();

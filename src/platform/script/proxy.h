@@ -14,6 +14,7 @@ struct Proxy {
     const void* mark;  // tells ours from other libraries' userdata
     const TypeInfo* type;
     const ClassInfo* actual;  // null for collections and callbacks
+    int place;                // among the shared proxies (ProxyPlaces); 0 for none
 
     /// Null for any other Lua value.
     static Proxy* At(lua_State* lua, int index) {

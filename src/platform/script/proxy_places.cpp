@@ -20,7 +20,7 @@ void NumberMap::Set(uint64_t key, int number) {
 }
 
 // The entries after it that would no longer be found past the gap move into it.
-void NumberMap::Erase(uint64_t key) {
+void NumberMap::Erase(uint64_t key, int number) {
     if (entries_.empty()) {
         return;
     }
@@ -30,6 +30,9 @@ void NumberMap::Erase(uint64_t key) {
             return;
         }
         gap = (gap + 1) & Mask();
+    }
+    if (entries_[gap].number != number) {
+        return;
     }
     for (size_t i = (gap + 1) & Mask(); entries_[i].key != 0; i = (i + 1) & Mask()) {
         const size_t home = Home(entries_[i].key);
@@ -54,6 +57,26 @@ void NumberMap::Grow() {
             Set(entry.key, entry.number);
         }
     }
+}
+
+int ProxyPlaces::Take(uint64_t key) {
+    int place = 0;
+    if (free_.empty()) {
+        place = static_cast<int>(keys_.size());
+        keys_.push_back(key);
+    } else {
+        place = free_.back();
+        free_.pop_back();
+        keys_[place] = key;
+    }
+    byKey_.Set(key, place);
+    return place;
+}
+
+// The key may have found another place meanwhile, if this one was emptied before its finaliser.
+void ProxyPlaces::Give(int place) {
+    byKey_.Erase(keys_[place], place);
+    free_.push_back(place);
 }
 
 }  // namespace tactics

@@ -24,7 +24,8 @@ public:
         }
     }
     void Set(uint64_t key, int number);
-    void Erase(uint64_t key);
+    /// Forgets the key if it has that number.
+    void Erase(uint64_t key, int number);
 
 private:
     struct Entry {
@@ -39,6 +40,32 @@ private:
     std::vector<Entry> entries_;  // a power of two of them, at most half in use
     size_t used_ = 0;
     int shift_ = 64;
+};
+
+/// Where the one proxy that scripts have of an object, record or collection waits: a place (from
+/// 1) in the array part of a table whose values are weak, found by the thing's key. A place
+/// belongs to one proxy from its making until its finaliser gives it back, so a proxy that waits
+/// for its finaliser, or that another finaliser brought back, never turns up for anything else:
+/// Lua takes it out of the weak table before any finaliser runs, and its place stays taken.
+class ProxyPlaces {
+public:
+    static uint64_t OfEntity(int instanceId) {
+        return uint64_t{static_cast<uint32_t>(instanceId)} << 1 | 1;
+    }
+    /// Of a record or a collection's shared storage, which are aligned.
+    static uint64_t OfShared(const void* identity) { return reinterpret_cast<uintptr_t>(identity); }
+
+    /// The place of the key's proxy; 0 when it has none, though a place may also be empty.
+    int Find(uint64_t key) const { return byKey_.Find(key); }
+    /// A free place, which the key finds from now on.
+    int Take(uint64_t key);
+    /// What the proxy's finaliser gives back.
+    void Give(int place);
+
+private:
+    NumberMap byKey_;
+    std::vector<uint64_t> keys_{0};  // by place
+    std::vector<int> free_;
 };
 
 }  // namespace tactics
