@@ -48,7 +48,7 @@ void NumberMap::Erase(uint64_t key, int number) {
 }
 
 void NumberMap::Grow() {
-    const size_t size = entries_.empty() ? 64 : entries_.size() * 2;
+    const size_t size = entries_.empty() ? 1024 : entries_.size() * 2;
     std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(size));
     shift_ = 64 - std::countr_zero(entries_.size());
     used_ = 0;
@@ -60,14 +60,13 @@ void NumberMap::Grow() {
 }
 
 int ProxyPlaces::Take(uint64_t key) {
-    int place = 0;
-    if (free_.empty()) {
+    int place = firstFree_;
+    if (place != 0) {
+        firstFree_ = static_cast<int>(keys_[place]);
+        keys_[place] = key;
+    } else {
         place = static_cast<int>(keys_.size());
         keys_.push_back(key);
-    } else {
-        place = free_.back();
-        free_.pop_back();
-        keys_[place] = key;
     }
     byKey_.Set(key, place);
     return place;
@@ -76,7 +75,8 @@ int ProxyPlaces::Take(uint64_t key) {
 // The key may have found another place meanwhile, if this one was emptied before its finaliser.
 void ProxyPlaces::Give(int place) {
     byKey_.Erase(keys_[place], place);
-    free_.push_back(place);
+    keys_[place] = static_cast<uint64_t>(firstFree_);
+    firstFree_ = place;
 }
 
 }  // namespace tactics

@@ -64,8 +64,9 @@ public:
 
 private:
     NumberMap byKey_;
-    std::vector<uint64_t> keys_{0};  // by place
-    std::vector<int> free_;
+    // By place: the key of a taken one, the next free place after a free one (0 ends the list).
+    std::vector<uint64_t> keys_{0};
+    int firstFree_ = 0;
 };
 
 }  // namespace tactics
