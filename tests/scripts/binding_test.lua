@@ -48,12 +48,14 @@ cases.add("a proxy that a finaliser kept or a script emptied is never handed out
     for i = 1, count do
         local child = parent:Find("Child" .. i)
         equal(child.name, "Child" .. i)
+        -- The proxy made in a finaliser stays the one, but for Child1's, emptied by hand.
         assert(rawequal(child, again[i]) == (i > 1))
         assert(not rawequal(child, kept[i]) and not Engine.Exists(kept[i]))
         assert(not rawequal(child, emptied))
     end
     assert(not Engine.Exists(emptied))
-    emptied, kept = nil, nil
+    -- Its own finaliser comes at last and gives back nothing more.
+    emptied, kept, again = nil, nil, nil
     collectgarbage()
     for i = 1, 2 * count do
         assert(rawequal(parent:Find("Fresh" .. i), fresh[i]))
