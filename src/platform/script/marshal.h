@@ -23,6 +23,8 @@ inline void PushValue(lua_State* lua, const TypeInfo& type, const void* value) {
         lua_pushinteger(lua, *static_cast<const int32_t*>(value));
     } else if (type.kind == TypeKind::Float) {
         lua_pushnumber(lua, *static_cast<const float*>(value));
+    } else if (type.kind == TypeKind::Bool) {
+        lua_pushboolean(lua, *static_cast<const bool*>(value));
     } else {
         PushOtherValue(lua, type, value);
     }
