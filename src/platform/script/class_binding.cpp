@@ -96,7 +96,7 @@ int AssignField(lua_State* lua, int index, const FieldInfo& field, void* self) {
 
 /// One member of a class in its MemberIndex.
 struct MemberSlot {
-    const char* name;        // Lua's own copy of it; null for a free slot
+    const void* name;        // Lua's own string; null for a free slot
     const FieldInfo* field;  // null for a method
     int method;              // for a method, the upvalue that holds it
 };
@@ -114,12 +114,12 @@ struct MemberIndex {
     MemberSlot* Slots() { return reinterpret_cast<MemberSlot*>(this + 1); }
     const MemberSlot* Slots() const { return reinterpret_cast<const MemberSlot*>(this + 1); }
 
-    size_t Home(const char* name) const {
+    size_t Home(const void* name) const {
         constexpr uint64_t kFibonacci = 0x9E3779B97F4A7C15;
         return (reinterpret_cast<uintptr_t>(name) * kFibonacci) >> shift;
     }
     /// Null for a miss, and for a null name.
-    const MemberSlot* Find(const char* name) const {
+    const MemberSlot* Find(const void* name) const {
         for (size_t at = Home(name);; at = (at + 1) & mask) {
             const MemberSlot& slot = Slots()[at];
             if (slot.name == name || !slot.name) {
@@ -154,7 +154,7 @@ int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type) {
     luaL_checkstack(lua, kMaxUpvalues, nullptr);
     int methods = 0;
     for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
-        MemberSlot slot{lua_tostring(lua, -2), nullptr, 0};
+        MemberSlot slot{lua_topointer(lua, -2), nullptr, 0};
         if (!lua_isfunction(lua, -1)) {
             slot.field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
         } else if (kFirstMethodUpvalue + methods <= kMaxUpvalues) {
@@ -179,36 +179,6 @@ template <bool kAssign>
     RaiseLuaError(lua, MemberName(*index.type, luaL_tolstring(lua, 2, nullptr)), message);
 }
 
-/// Reads the value at index 3 into a variable of a plain kind, as ReadValue would; false, with
-/// nothing written, for any other kind or for a value that ReadValue would judge further.
-bool AssignPlain(lua_State* lua, TypeKind kind, void* variable) {
-    switch (kind) {
-        case TypeKind::Int32:
-            if (lua_isinteger(lua, 3)) {
-                const lua_Integer number = lua_tointegerx(lua, 3, nullptr);
-                if (number == static_cast<int32_t>(number)) {
-                    *static_cast<int32_t*>(variable) = static_cast<int32_t>(number);
-                    return true;
-                }
-            }
-            return false;
-        case TypeKind::Float:
-            if (lua_type(lua, 3) == LUA_TNUMBER) {
-                *static_cast<float*>(variable) = static_cast<float>(lua_tonumberx(lua, 3, nullptr));
-                return true;
-            }
-            return false;
-        case TypeKind::Bool:
-            if (lua_type(lua, 3) == LUA_TBOOLEAN) {
-                *static_cast<bool*>(variable) = lua_toboolean(lua, 3) != 0;
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
 /// A field of an object or class. `self` is checked already.
 template <bool kAssign>
 int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
@@ -216,7 +186,7 @@ int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
     if (field.locator) {
         void* variable = field.locator(&field.target, self);
         const TypeKind kind = field.type->kind;
-        if (kAssign && AssignPlain(lua, kind, variable)) {
+        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
             return 0;
         }
         if (!kAssign &&
@@ -238,8 +208,9 @@ int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
 template <bool kOnClass, bool kAssign>
 int AccessMember(lua_State* lua) {
     const auto& index = Upvalue<MemberIndex>(lua, kIndexUpvalue);
-    // A number turns into its text here, which names no member, as the table finds too.
-    const MemberSlot* slot = index.Find(lua_tostring(lua, 2));
+    // Only the name itself has its address, bar a light userdata that a foreign function made
+    // there, which then names the member as well; a number has no address.
+    const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
     const FieldInfo* field = slot ? slot->field : nullptr;
     if (!slot) {
         lua_pushvalue(lua, 2);

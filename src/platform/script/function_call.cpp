@@ -117,7 +117,7 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
             if (const void* fallback =
                     hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr) {
                 type.assign(arguments[i], fallback);
-            } else {
+            } else if (!ReadPlainValue(lua, index, type.kind, arguments[i])) {
                 ReadValue(lua, index, type, arguments[i]);
             }
             ++index;
