@@ -60,6 +60,9 @@ TEST_F(Scripts, EveryKeyThatSpellsAMemberFindsIt) {
              {"probe.CountTheObjectsThatTheProbeIsHoldingRightNow = 1", "it is a method"},
              {"probe.NoteLater = 1", "Probe.NoteLater: it is a method"},
              {"probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp = 0.5", "expected an integer"},
+             {"probe:CountTheObjectsThatTheProbeIsHoldingRightNow(1)", "takes 0 arguments, got 1"},
+             {"probe.objects[0]:GetChild('1')",
+              "argument 1: expected an integer of 32 bits, got a string"},
          }) {
         EXPECT_THAT(LuaError(chunk), HasSubstr(message)) << chunk;
     }

@@ -43,6 +43,14 @@ void* LiveSelf(Proxy& proxy) {
     return self;
 }
 
+/// Calls the method of the upvalue. `kPlain` for one that CallPlainFunction serves.
+template <bool kPlain>
+int Call(lua_State* lua, int first, const MethodInfo& method, void* self) {
+    return kPlain ? CallPlainFunction(lua, first, method.overloads.front(), self)
+                  : CallMethod(lua, first, method, self);
+}
+
+template <bool kPlain>
 int CallOnInstance(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua, 1);
     Proxy* proxy = Proxy::At(lua, 1);
@@ -52,14 +60,15 @@ int CallOnInstance(lua_State* lua) {
     }
     return WithLuaErrors(
         lua, [&] { return MemberName(*proxy->actual, method.name); },
-        [&] { return CallMethod(lua, 2, method, LiveSelf(*proxy)); });
+        [&] { return Call<kPlain>(lua, 2, method, LiveSelf(*proxy)); });
 }
 
+template <bool kPlain>
 int CallOnClass(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua, 1);
     return WithLuaErrors(
         lua, [&] { return MemberName(*method.owner, method.name); },
-        [&] { return CallMethod(lua, 1, method, nullptr); });
+        [&] { return Call<kPlain>(lua, 1, method, nullptr); });
 }
 
 int Construct(lua_State* lua) {
@@ -245,8 +254,13 @@ int AccessMember(lua_State* lua) {
 }
 
 void PushMethod(lua_State* lua, const MethodInfo& method) {
+    const bool isPlain = method.overloads.size() == 1 && TakesPlainArguments(method.overloads[0]);
     PushPointer(lua, &method);
-    lua_pushcclosure(lua, method.isStatic ? &CallOnClass : &CallOnInstance, 1);
+    if (method.isStatic) {
+        lua_pushcclosure(lua, isPlain ? &CallOnClass<true> : &CallOnClass<false>, 1);
+    } else {
+        lua_pushcclosure(lua, isPlain ? &CallOnInstance<true> : &CallOnInstance<false>, 1);
+    }
 }
 
 /// Fills the table on top of the stack; a class's own members hide those of its bases.

@@ -1,10 +1,14 @@
 #include "platform/script/function_call.h"
 
+#include <algorithm>
+
 #include "platform/core/error.h"
 #include "platform/script/marshal.h"
 
 namespace tactics {
 namespace {
+
+constexpr size_t kMaxPlainArguments = 8;
 
 /// The arguments and the result of one call, on the stack. Its memory is left unset, as each
 /// call makes only the values it uses.
@@ -145,6 +149,48 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
         }
     }
     return pushed;
+}
+
+bool TakesPlainArguments(const FunctionInfo& function) {
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    return function.defaults.empty() && parameters.size() <= kMaxPlainArguments &&
+           std::ranges::all_of(parameters, [](const Parameter& parameter) {
+               const TypeKind kind = parameter.type->kind;
+               return !parameter.isOut && (kind == TypeKind::Int32 || kind == TypeKind::Float ||
+                                           kind == TypeKind::Bool);
+           });
+}
+
+int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, void* self) {
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    const int count = static_cast<int>(parameters.size());
+    alignas(8) std::byte memory[kMaxPlainArguments][8];
+    void* arguments[kMaxPlainArguments];
+    // Whatever does not fit as it comes, CallFunction reads again, to raise its error.
+    if (lua_gettop(lua) - first + 1 != count) {
+        return CallFunction(lua, first, function, self);
+    }
+    for (int i = 0; i < count; ++i) {
+        arguments[i] = memory[i];
+        if (!ReadPlainValue(lua, first + i, parameters[i].type->kind, arguments[i])) {
+            return CallFunction(lua, first, function, self);
+        }
+    }
+    const TypeInfo* resultType = function.signature->result;
+    if (!resultType) {
+        function.Invoke(self, arguments, nullptr);
+        return 0;
+    }
+    if (resultType->isTrivial) {
+        alignas(std::max_align_t) std::byte result[kMaxValueSize];
+        function.Invoke(self, arguments, result);
+        PushValue(lua, *resultType, result);
+        return 1;
+    }
+    Temporary result(*resultType);
+    function.Invoke(self, arguments, result.Get());
+    PushValue(lua, *resultType, result.Get());
+    return 1;
 }
 
 const FunctionInfo& BestOverload(lua_State* lua, int first, const MethodInfo& method) {
