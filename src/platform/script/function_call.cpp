@@ -4,11 +4,97 @@
 
 #include "platform/core/error.h"
 #include "platform/script/marshal.h"
+#include "platform/script/proxy.h"
 
 namespace tactics {
 namespace {
 
+// What CallPlainFunction takes: up to eight numbers, flags, texts and objects.
 constexpr size_t kMaxPlainArguments = 8;
+constexpr size_t kPlainSlot = 32;
+
+bool IsPlain(TypeKind kind) {
+    switch (kind) {
+        case TypeKind::Int32:
+        case TypeKind::Float:
+        case TypeKind::Bool:
+        case TypeKind::Text:
+        case TypeKind::TextView:
+        case TypeKind::Handle:
+        case TypeKind::Ref:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Reads into a made value what ReadValue would take without judging it further: a number, a
+/// flag, a text, an object of the class asked for or none. False, leaving it unchanged, otherwise.
+bool ReadExactly(lua_State* lua, int index, const TypeInfo& type, void* value) {
+    switch (type.kind) {
+        case TypeKind::Text:
+        case TypeKind::TextView:
+            if (lua_type(lua, index) != LUA_TSTRING) {
+                return false;
+            }
+            if (type.kind == TypeKind::Text) {
+                *static_cast<std::string*>(value) = TextAt(lua, index);
+            } else {
+                *static_cast<std::string_view*>(value) = TextAt(lua, index);
+            }
+            return true;
+        case TypeKind::Handle:
+        case TypeKind::Ref: {
+            if (lua_isnil(lua, index)) {
+                return true;  // made as none
+            }
+            Proxy* proxy = Proxy::At(lua, index);
+            if (!proxy || proxy->type->kind != type.kind || !proxy->actual ||
+                !proxy->actual->IsA(*type.described)) {
+                return false;
+            }
+            type.assign(value, proxy->Payload());
+            return true;
+        }
+        default:
+            return ReadPlainValue(lua, index, type.kind, value);
+    }
+}
+
+/// The arguments of a plain call, made in slots of their own and destroyed in reverse order.
+class PlainFrame {  // NOLINT(cppcoreguidelines-pro-type-member-init)
+public:
+    PlainFrame() = default;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    PlainFrame(const PlainFrame&) = delete;
+    PlainFrame& operator=(const PlainFrame&) = delete;
+    ~PlainFrame() {
+        while (madeCount_ > 0) {
+            const int i = made_[--madeCount_];
+            types_[i]->destroy(arguments_[i]);
+        }
+    }
+
+    void* Add(const TypeInfo& type) {
+        void* value = slots_[count_];
+        arguments_[count_] = value;
+        if (!type.isTrivial) {
+            type.construct(value);
+            types_[count_] = &type;
+            made_[madeCount_++] = count_;
+        }
+        ++count_;
+        return value;
+    }
+    void* const* Arguments() const { return arguments_; }
+
+private:
+    int count_ = 0;
+    int madeCount_ = 0;
+    int made_[kMaxPlainArguments];
+    const TypeInfo* types_[kMaxPlainArguments];
+    void* arguments_[kMaxPlainArguments];
+    alignas(std::max_align_t) std::byte slots_[kMaxPlainArguments][kPlainSlot];
+};
 
 /// The arguments and the result of one call, on the stack. Its memory is left unset, as each
 /// call makes only the values it uses.
@@ -155,40 +241,37 @@ bool TakesPlainArguments(const FunctionInfo& function) {
     const std::span<const Parameter> parameters = function.signature->parameters;
     return function.defaults.empty() && parameters.size() <= kMaxPlainArguments &&
            std::ranges::all_of(parameters, [](const Parameter& parameter) {
-               const TypeKind kind = parameter.type->kind;
-               return !parameter.isOut && (kind == TypeKind::Int32 || kind == TypeKind::Float ||
-                                           kind == TypeKind::Bool);
+               return !parameter.isOut && parameter.type->size <= kPlainSlot &&
+                      IsPlain(parameter.type->kind);
            });
 }
 
 int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, void* self) {
     const std::span<const Parameter> parameters = function.signature->parameters;
     const int count = static_cast<int>(parameters.size());
-    alignas(8) std::byte memory[kMaxPlainArguments][8];
-    void* arguments[kMaxPlainArguments];
     // Whatever does not fit as it comes, CallFunction reads again, to raise its error.
     if (lua_gettop(lua) - first + 1 != count) {
         return CallFunction(lua, first, function, self);
     }
+    PlainFrame frame;
     for (int i = 0; i < count; ++i) {
-        arguments[i] = memory[i];
-        if (!ReadPlainValue(lua, first + i, parameters[i].type->kind, arguments[i])) {
+        if (!ReadExactly(lua, first + i, *parameters[i].type, frame.Add(*parameters[i].type))) {
             return CallFunction(lua, first, function, self);
         }
     }
     const TypeInfo* resultType = function.signature->result;
     if (!resultType) {
-        function.Invoke(self, arguments, nullptr);
+        function.Invoke(self, frame.Arguments(), nullptr);
         return 0;
     }
     if (resultType->isTrivial) {
         alignas(std::max_align_t) std::byte result[kMaxValueSize];
-        function.Invoke(self, arguments, result);
+        function.Invoke(self, frame.Arguments(), result);
         PushValue(lua, *resultType, result);
         return 1;
     }
     Temporary result(*resultType);
-    function.Invoke(self, arguments, result.Get());
+    function.Invoke(self, frame.Arguments(), result.Get());
     PushValue(lua, *resultType, result.Get());
     return 1;
 }
