@@ -61,43 +61,9 @@ bool ReadExactly(lua_State* lua, int index, const TypeInfo& type, void* value) {
     }
 }
 
-/// The arguments of a plain call, made in slots of their own and destroyed in reverse order.
-class PlainFrame {  // NOLINT(cppcoreguidelines-pro-type-member-init)
-public:
-    PlainFrame() = default;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    PlainFrame(const PlainFrame&) = delete;
-    PlainFrame& operator=(const PlainFrame&) = delete;
-    ~PlainFrame() {
-        while (madeCount_ > 0) {
-            const int i = made_[--madeCount_];
-            types_[i]->destroy(arguments_[i]);
-        }
-    }
-
-    void* Add(const TypeInfo& type) {
-        void* value = slots_[count_];
-        arguments_[count_] = value;
-        if (!type.isTrivial) {
-            type.construct(value);
-            types_[count_] = &type;
-            made_[madeCount_++] = count_;
-        }
-        ++count_;
-        return value;
-    }
-    void* const* Arguments() const { return arguments_; }
-
-private:
-    int count_ = 0;
-    int madeCount_ = 0;
-    int made_[kMaxPlainArguments];
-    const TypeInfo* types_[kMaxPlainArguments];
-    void* arguments_[kMaxPlainArguments];
-    alignas(std::max_align_t) std::byte slots_[kMaxPlainArguments][kPlainSlot];
-};
-
-/// The arguments and the result of one call, on the stack. Its memory is left unset, as each
-/// call makes only the values it uses.
+/// The arguments and the result of one call, on the stack: up to `kValues` values in `kBytes`.
+/// Its memory is left unset, as each call makes only the values it uses.
+template <size_t kValues, size_t kBytes>
 class CallFrame {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
     CallFrame() = default;  // NOLINT(cppcoreguidelines-pro-type-member-init)
@@ -137,8 +103,8 @@ private:
 
     size_t used_ = 0;
     size_t ownedCount_ = 0;
-    Owned owned_[FunctionInfo::kMaxParameters + 1];
-    alignas(8) std::byte memory_[FunctionInfo::kMaxArgumentBytes + kMaxValueSize];
+    Owned owned_[kValues];
+    alignas(8) std::byte memory_[kBytes];
 };
 
 /// Nil stands for the default too, unless nil is a value that the parameter can take.
@@ -190,7 +156,8 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
     if (parameters.size() > LUA_MINSTACK / 2) {
         luaL_checkstack(lua, static_cast<int>(parameters.size()) + LUA_MINSTACK, nullptr);
     }
-    CallFrame frame;
+    CallFrame<FunctionInfo::kMaxParameters + 1, FunctionInfo::kMaxArgumentBytes + kMaxValueSize>
+        frame;
     void* arguments[FunctionInfo::kMaxParameters];
     const bool hasDefaults = !function.defaults.empty();
     int index = first;
@@ -253,25 +220,27 @@ int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, v
     if (lua_gettop(lua) - first + 1 != count) {
         return CallFunction(lua, first, function, self);
     }
-    PlainFrame frame;
+    CallFrame<kMaxPlainArguments, kMaxPlainArguments * kPlainSlot> frame;
+    void* arguments[kMaxPlainArguments];
     for (int i = 0; i < count; ++i) {
-        if (!ReadExactly(lua, first + i, *parameters[i].type, frame.Add(*parameters[i].type))) {
+        arguments[i] = frame.Add(*parameters[i].type);
+        if (!ReadExactly(lua, first + i, *parameters[i].type, arguments[i])) {
             return CallFunction(lua, first, function, self);
         }
     }
     const TypeInfo* resultType = function.signature->result;
     if (!resultType) {
-        function.Invoke(self, frame.Arguments(), nullptr);
+        function.Invoke(self, arguments, nullptr);
         return 0;
     }
     if (resultType->isTrivial) {
         alignas(std::max_align_t) std::byte result[kMaxValueSize];
-        function.Invoke(self, frame.Arguments(), result);
+        function.Invoke(self, arguments, result);
         PushValue(lua, *resultType, result);
         return 1;
     }
     Temporary result(*resultType);
-    function.Invoke(self, frame.Arguments(), result.Get());
+    function.Invoke(self, arguments, result.Get());
     PushValue(lua, *resultType, result.Get());
     return 1;
 }
