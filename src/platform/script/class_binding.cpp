@@ -111,7 +111,7 @@ struct MemberSlot {
 };
 
 /// The members of a class found by the address of their names, in a userdata of its own. A name
-/// of a few dozen bytes is a short string, of which Lua keeps one copy for all its uses, and the
+/// of up to 40 bytes is a short string, of which Lua keeps one copy for all its uses, and the
 /// table of members keeps that copy alive; so a script's key that names a member is that very
 /// address, and any other key misses. What misses (a long name, a mistake, a method past the
 /// upvalues that a closure can have) goes to the table.
@@ -160,7 +160,7 @@ int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type) {
     void* memory = lua_newuserdatauv(lua, sizeof(MemberIndex) + capacity * sizeof(MemberSlot), 0);
     auto* index = new (memory) MemberIndex{&type, 64 - bits, capacity - 1};
     std::uninitialized_fill_n(index->Slots(), capacity, MemberSlot{});
-    luaL_checkstack(lua, kMaxUpvalues, nullptr);
+    luaL_checkstack(lua, kMaxUpvalues + LUA_MINSTACK, nullptr);
     int methods = 0;
     for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
         MemberSlot slot{lua_topointer(lua, -2), nullptr, 0};
@@ -182,10 +182,14 @@ int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type) {
     return methods;
 }
 
-template <bool kAssign>
+/// "SceneObject.name": the member that member access is asked for.
+std::string AccessedName(lua_State* lua) {
+    return MemberName(*Upvalue<MemberIndex>(lua, kIndexUpvalue).type,
+                      luaL_tolstring(lua, 2, nullptr));
+}
+
 [[noreturn]] void RaiseMemberError(lua_State* lua, std::string_view message) {
-    const auto& index = Upvalue<MemberIndex>(lua, kIndexUpvalue);
-    RaiseLuaError(lua, MemberName(*index.type, luaL_tolstring(lua, 2, nullptr)), message);
+    RaiseLuaError(lua, AccessedName(lua), message);
 }
 
 /// A field of an object or class. `self` is checked already.
@@ -205,11 +209,7 @@ int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
         }
     }
     return WithLuaErrors(
-        lua,
-        [lua] {
-            return MemberName(*Upvalue<MemberIndex>(lua, kIndexUpvalue).type,
-                              luaL_tolstring(lua, 2, nullptr));
-        },
+        lua, [lua] { return AccessedName(lua); },
         [&] { return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self); });
 }
 
@@ -228,12 +228,12 @@ int AccessMember(lua_State* lua) {
             return 1;
         }
         if (found != LUA_TLIGHTUSERDATA) {
-            RaiseMemberError<kAssign>(lua, found == LUA_TNIL ? "no such member" : "it is a method");
+            RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
         }
         field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
     } else if (!field) {
         if (kAssign) {
-            RaiseMemberError<kAssign>(lua, "it is a method");
+            RaiseMemberError(lua, "it is a method");
         }
         lua_pushvalue(lua, lua_upvalueindex(slot->method));
         return 1;
@@ -243,11 +243,11 @@ int AccessMember(lua_State* lua) {
         // The metatable's own class is the common case; the debug library can hand in anything.
         Proxy* proxy = Proxy::At(lua, 1);
         if (!proxy || (proxy->actual != index.type && !IsOfClass(*proxy, *field->owner))) {
-            RaiseMemberError<kAssign>(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+            RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
         }
         self = proxy->Self();
         if (!self) {
-            RaiseMemberError<kAssign>(lua, "the object is destroyed");
+            RaiseMemberError(lua, "the object is destroyed");
         }
     }
     return AccessField<kAssign>(lua, *field, self);

@@ -175,7 +175,7 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
                     hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr) {
                 type.assign(arguments[i], fallback);
             } else if (!ReadPlainValue(lua, index, type.kind, arguments[i])) {
-                ReadValue(lua, index, type, arguments[i]);
+                ReadOtherValue(lua, index, type, arguments[i]);
             }
             ++index;
         }
