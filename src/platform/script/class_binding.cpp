@@ -105,9 +105,20 @@ int AssignField(lua_State* lua, int index, const FieldInfo& field, void* self) {
 
 /// One member of a class in its MemberIndex.
 struct MemberSlot {
-    const void* name;        // Lua's own string; null for a free slot
-    const FieldInfo* field;  // null for a method
-    int method;              // for a method, the upvalue that holds it
+    const void* name;  // Lua's own string; null for a free slot
+    uintptr_t member;  // the address of a FieldInfo, or twice the upvalue of a method, plus one
+
+    static MemberSlot OfField(const void* name, const FieldInfo* field) {
+        return {name, reinterpret_cast<uintptr_t>(field)};
+    }
+    static MemberSlot OfMethod(const void* name, int upvalue) {
+        return {name, (static_cast<uintptr_t>(upvalue) << 1) | 1};
+    }
+    /// Null for a method.
+    const FieldInfo* Field() const {
+        return (member & 1) != 0 ? nullptr : reinterpret_cast<const FieldInfo*>(member);
+    }
+    int MethodUpvalue() const { return static_cast<int>(member >> 1); }
 };
 
 /// The members of a class found by the address of their names, in a userdata of its own. A name
@@ -145,15 +156,16 @@ constexpr int kFirstMethodUpvalue = 3;
 constexpr int kMaxUpvalues = 255;
 
 /// Pushes the MemberIndex of the table of members at `members`, then the methods that it gives
-/// upvalues to; returns how many methods those are.
-int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type) {
+/// upvalues to; returns how many methods those are. A class table leaves its methods to the table,
+/// as it holds them itself.
+int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type, bool withMethods) {
     members = lua_absindex(lua, members);
     size_t count = 0;
     for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
-        ++count;
+        count += withMethods || !lua_isfunction(lua, -1) ? 1 : 0;
     }
-    int bits = 2;
-    while ((size_t{1} << bits) < 2 * count) {
+    int bits = 1;
+    while (2 * (size_t{1} << bits) < 3 * count) {  // two thirds full at most
         ++bits;
     }
     const size_t capacity = size_t{1} << bits;
@@ -163,11 +175,13 @@ int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type) {
     luaL_checkstack(lua, kMaxUpvalues + LUA_MINSTACK, nullptr);
     int methods = 0;
     for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
-        MemberSlot slot{lua_topointer(lua, -2), nullptr, 0};
+        const void* name = lua_topointer(lua, -2);
+        MemberSlot slot{};
         if (!lua_isfunction(lua, -1)) {
-            slot.field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
-        } else if (kFirstMethodUpvalue + methods <= kMaxUpvalues) {
-            slot.method = kFirstMethodUpvalue + methods++;
+            slot =
+                MemberSlot::OfField(name, static_cast<const FieldInfo*>(lua_touserdata(lua, -1)));
+        } else if (withMethods && kFirstMethodUpvalue + methods <= kMaxUpvalues) {
+            slot = MemberSlot::OfMethod(name, kFirstMethodUpvalue + methods++);
             lua_pushvalue(lua, -1);
             lua_insert(lua, -3);  // below the key and the value
         } else {
@@ -220,7 +234,7 @@ int AccessMember(lua_State* lua) {
     // Only the name itself has its address, bar a light userdata that a foreign function made
     // there, which then names the member as well; a number has no address.
     const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
-    const FieldInfo* field = slot ? slot->field : nullptr;
+    const FieldInfo* field = slot ? slot->Field() : nullptr;
     if (!slot) {
         lua_pushvalue(lua, 2);
         const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
@@ -235,7 +249,7 @@ int AccessMember(lua_State* lua) {
         if (kAssign) {
             RaiseMemberError(lua, "it is a method");
         }
-        lua_pushvalue(lua, lua_upvalueindex(slot->method));
+        lua_pushvalue(lua, lua_upvalueindex(slot->MethodUpvalue()));
         return 1;
     }
     void* self = nullptr;
@@ -287,7 +301,7 @@ template <bool kOnClass>
 void AddAccess(lua_State* lua, const ClassInfo& type) {
     lua_newtable(lua);
     AddMembers(lua, type, kOnClass);
-    const int methods = PushMemberIndex(lua, -1, type);
+    const int methods = PushMemberIndex(lua, -1, type, !kOnClass);
     // Now the metatable, the members, the index and the methods lie on the stack.
     const int index = lua_gettop(lua) - methods;
     const int members = index - 1;
