@@ -19,6 +19,9 @@ void DescribeProbe(Options& /*options*/) {
         .Property("onStep", &Probe::onStep)
         .Property("onDisable", &Probe::onDisable)
         .Method("NoteLater", &Probe::NoteLater, 0.0f)
+        .Field("objectsThatTheProbeHeldWhenItWasFirstWokenUp", &Probe::objectsAtWake)
+        .Method("CountTheObjectsThatTheProbeIsHoldingRightNow",
+                [](const Probe& probe) { return probe.objects.Count(); })
         .StaticMethod("Guarding",
                       [](const std::function<int(int)>& inner) {
                           const Probe::Guard guard;

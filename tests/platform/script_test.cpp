@@ -43,6 +43,31 @@ TEST_F(Scripts, OverloadsOutParametersAndQueues) {
     EXPECT_THAT(LuaError("queue:Dequeue()"), HasSubstr("Queue.Dequeue"));
 }
 
+// A name longer than Lua keeps a single copy of is found by its text; any other key names nothing.
+TEST_F(Scripts, EveryKeyThatSpellsAMemberFindsIt) {
+    Lua(R"(probe = Engine.SceneObject("probe"):AddComponent(Game.Probe)
+        probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp = 7
+        probe.other = probe
+        probe.objects:Add(Engine.SceneObject("held")))");
+    EXPECT_EQ(Eval<int>("probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp"), 7);
+    EXPECT_EQ(Eval<int>("probe['objectsThatTheProbe' .. 'HeldWhenItWasFirstWokenUp']"), 7);
+    EXPECT_EQ(Eval<int>("probe:CountTheObjectsThatTheProbeIsHoldingRightNow()"), 1);
+    EXPECT_TRUE(Eval<bool>("probe['oth' .. 'er'] == probe"));
+    for (const auto& [chunk, message] : {
+             std::pair{"return probe[1]", "Probe.1: no such member"},
+             {"return probe[true]", "Probe.true: no such member"},
+             {"return probe.objectsThatTheProbeHeldWhenItWasFirstWokenUq", "no such member"},
+             {"probe.CountTheObjectsThatTheProbeIsHoldingRightNow = 1", "it is a method"},
+             {"probe.NoteLater = 1", "Probe.NoteLater: it is a method"},
+             {"probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp = 0.5", "expected an integer"},
+             {"probe:CountTheObjectsThatTheProbeIsHoldingRightNow(1)", "takes 0 arguments, got 1"},
+             {"probe.objects[0]:GetChild('1')",
+              "argument 1: expected an integer of 32 bits, got a string"},
+         }) {
+        EXPECT_THAT(LuaError(chunk), HasSubstr(message)) << chunk;
+    }
+}
+
 TEST_F(Scripts, DisposingFromAScriptWaitsForItToEnd) {
     const auto dispose = Eval<LuaFunction>(R"(function()
         Game.CMgrLua.Instance:Dispose()

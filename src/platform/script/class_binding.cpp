@@ -1,5 +1,8 @@
 #include "platform/script/class_binding.h"
 
+#include <memory>
+#include <new>
+
 #include "platform/core/text.h"
 #include "platform/script/function_call.h"
 #include "platform/script/lua_runtime.h"
@@ -40,6 +43,14 @@ void* LiveSelf(Proxy& proxy) {
     return self;
 }
 
+/// Calls the method of the upvalue. `kPlain` for one that CallPlainFunction serves.
+template <bool kPlain>
+int Call(lua_State* lua, int first, const MethodInfo& method, void* self) {
+    return kPlain ? CallPlainFunction(lua, first, method.overloads.front(), self)
+                  : CallMethod(lua, first, method, self);
+}
+
+template <bool kPlain>
 int CallOnInstance(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua, 1);
     Proxy* proxy = Proxy::At(lua, 1);
@@ -49,14 +60,15 @@ int CallOnInstance(lua_State* lua) {
     }
     return WithLuaErrors(
         lua, [&] { return MemberName(*proxy->actual, method.name); },
-        [&] { return CallMethod(lua, 2, method, LiveSelf(*proxy)); });
+        [&] { return Call<kPlain>(lua, 2, method, LiveSelf(*proxy)); });
 }
 
+template <bool kPlain>
 int CallOnClass(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua, 1);
     return WithLuaErrors(
         lua, [&] { return MemberName(*method.owner, method.name); },
-        [&] { return CallMethod(lua, 1, method, nullptr); });
+        [&] { return Call<kPlain>(lua, 1, method, nullptr); });
 }
 
 int Construct(lua_State* lua) {
@@ -91,35 +103,178 @@ int AssignField(lua_State* lua, int index, const FieldInfo& field, void* self) {
     return 0;
 }
 
-/// The __index and __newindex of objects and of class tables. The upvalues are the table of
-/// members and the class.
+/// One member of a class in its MemberIndex.
+struct MemberSlot {
+    const void* name;  // Lua's own string; null for a free slot
+    uintptr_t member;  // the address of a FieldInfo, or twice the upvalue of a method, plus one
+
+    static MemberSlot OfField(const void* name, const FieldInfo* field) {
+        return {name, reinterpret_cast<uintptr_t>(field)};
+    }
+    static MemberSlot OfMethod(const void* name, int upvalue) {
+        return {name, (static_cast<uintptr_t>(upvalue) << 1) | 1};
+    }
+    /// Null for a method.
+    const FieldInfo* Field() const {
+        return (member & 1) != 0 ? nullptr : reinterpret_cast<const FieldInfo*>(member);
+    }
+    int MethodUpvalue() const { return static_cast<int>(member >> 1); }
+};
+
+/// The members of a class found by the address of their names, in a userdata of its own. A name
+/// of up to 40 bytes is a short string, of which Lua keeps one copy for all its uses, and the
+/// table of members keeps that copy alive; so a script's key that names a member is that very
+/// address, and any other key misses. What misses (a long name, a mistake, a method past the
+/// upvalues that a closure can have) goes to the table.
+struct MemberIndex {
+    const ClassInfo* type;
+    int shift;  // of a hash into 1 << (64 - shift) slots
+    size_t mask;
+
+    MemberSlot* Slots() { return reinterpret_cast<MemberSlot*>(this + 1); }
+    const MemberSlot* Slots() const { return reinterpret_cast<const MemberSlot*>(this + 1); }
+
+    size_t Home(const void* name) const {
+        constexpr uint64_t kFibonacci = 0x9E3779B97F4A7C15;
+        return (reinterpret_cast<uintptr_t>(name) * kFibonacci) >> shift;
+    }
+    /// Null for a miss, and for a null name.
+    const MemberSlot* Find(const void* name) const {
+        for (size_t at = Home(name);; at = (at + 1) & mask) {
+            const MemberSlot& slot = Slots()[at];
+            if (slot.name == name || !slot.name) {
+                return slot.name ? &slot : nullptr;
+            }
+        }
+    }
+};
+
+// The upvalues of member access: the MemberIndex, the table of members, then the methods.
+constexpr int kIndexUpvalue = 1;
+constexpr int kMembersUpvalue = 2;
+constexpr int kFirstMethodUpvalue = 3;
+constexpr int kMaxUpvalues = 255;
+
+/// Pushes the MemberIndex of the table of members at `members`, then the methods that it gives
+/// upvalues to; returns how many methods those are. A class table leaves its methods to the table,
+/// as it holds them itself.
+int PushMemberIndex(lua_State* lua, int members, const ClassInfo& type, bool withMethods) {
+    members = lua_absindex(lua, members);
+    size_t count = 0;
+    for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
+        count += withMethods || !lua_isfunction(lua, -1) ? 1 : 0;
+    }
+    int bits = 1;
+    while (2 * (size_t{1} << bits) < 3 * count) {  // two thirds full at most
+        ++bits;
+    }
+    const size_t capacity = size_t{1} << bits;
+    void* memory = lua_newuserdatauv(lua, sizeof(MemberIndex) + capacity * sizeof(MemberSlot), 0);
+    auto* index = new (memory) MemberIndex{&type, 64 - bits, capacity - 1};
+    std::uninitialized_fill_n(index->Slots(), capacity, MemberSlot{});
+    luaL_checkstack(lua, kMaxUpvalues + LUA_MINSTACK, nullptr);
+    int methods = 0;
+    for (lua_pushnil(lua); lua_next(lua, members) != 0; lua_pop(lua, 1)) {
+        const void* name = lua_topointer(lua, -2);
+        MemberSlot slot{};
+        if (!lua_isfunction(lua, -1)) {
+            slot =
+                MemberSlot::OfField(name, static_cast<const FieldInfo*>(lua_touserdata(lua, -1)));
+        } else if (withMethods && kFirstMethodUpvalue + methods <= kMaxUpvalues) {
+            slot = MemberSlot::OfMethod(name, kFirstMethodUpvalue + methods++);
+            lua_pushvalue(lua, -1);
+            lua_insert(lua, -3);  // below the key and the value
+        } else {
+            continue;
+        }
+        size_t at = index->Home(slot.name);
+        while (index->Slots()[at].name) {
+            at = (at + 1) & index->mask;
+        }
+        index->Slots()[at] = slot;
+    }
+    return methods;
+}
+
+/// "SceneObject.name": the member that member access is asked for.
+std::string AccessedName(lua_State* lua) {
+    return MemberName(*Upvalue<MemberIndex>(lua, kIndexUpvalue).type,
+                      luaL_tolstring(lua, 2, nullptr));
+}
+
+[[noreturn]] void RaiseMemberError(lua_State* lua, std::string_view message) {
+    RaiseLuaError(lua, AccessedName(lua), message);
+}
+
+/// A field of an object or class. `self` is checked already.
+template <bool kAssign>
+int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
+    // Plain variables need no temporary and raise nothing.
+    if (field.locator) {
+        void* variable = field.locator(&field.target, self);
+        const TypeKind kind = field.type->kind;
+        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
+            return 0;
+        }
+        if (!kAssign &&
+            (kind == TypeKind::Int32 || kind == TypeKind::Float || kind == TypeKind::Bool)) {
+            PushValue(lua, *field.type, variable);
+            return 1;
+        }
+    }
+    return WithLuaErrors(
+        lua, [lua] { return AccessedName(lua); },
+        [&] { return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self); });
+}
+
+/// The __index and __newindex of objects and of class tables, with the upvalues above.
 template <bool kOnClass, bool kAssign>
 int AccessMember(lua_State* lua) {
-    lua_pushvalue(lua, 2);
-    const int found = lua_rawget(lua, lua_upvalueindex(1));
-    if (found == LUA_TFUNCTION && !kAssign) {
+    const auto& index = Upvalue<MemberIndex>(lua, kIndexUpvalue);
+    // Only the name itself has its address, bar a light userdata that a foreign function made
+    // there, which then names the member as well; a number has no address.
+    const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
+    const FieldInfo* field = slot ? slot->Field() : nullptr;
+    if (!slot) {
+        lua_pushvalue(lua, 2);
+        const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
+        if (found == LUA_TFUNCTION && !kAssign) {
+            return 1;
+        }
+        if (found != LUA_TLIGHTUSERDATA) {
+            RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
+        }
+        field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+    } else if (!field) {
+        if (kAssign) {
+            RaiseMemberError(lua, "it is a method");
+        }
+        lua_pushvalue(lua, lua_upvalueindex(slot->MethodUpvalue()));
         return 1;
     }
-    const auto name = [lua] {
-        return MemberName(Upvalue<ClassInfo>(lua, 2), luaL_tolstring(lua, 2, nullptr));
-    };
-    if (found != LUA_TLIGHTUSERDATA) {
-        RaiseLuaError(lua, name(), found == LUA_TNIL ? "no such member" : "it is a method");
+    void* self = nullptr;
+    if (!kOnClass) {
+        // The metatable's own class is the common case; the debug library can hand in anything.
+        Proxy* proxy = Proxy::At(lua, 1);
+        if (!proxy || (proxy->actual != index.type && !IsOfClass(*proxy, *field->owner))) {
+            RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+        }
+        self = proxy->Self();
+        if (!self) {
+            RaiseMemberError(lua, "the object is destroyed");
+        }
     }
-    const auto& field = *static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
-    Proxy* proxy = kOnClass ? nullptr : Proxy::At(lua, 1);
-    if (!kOnClass && (!proxy || !IsOfClass(*proxy, *field.owner))) {
-        RaiseLuaError(lua, name(), fmt::format("called on {}", DescribeLuaValue(lua, 1)));
-    }
-    return WithLuaErrors(lua, name, [&] {
-        void* self = kOnClass ? nullptr : LiveSelf(*proxy);
-        return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self);
-    });
+    return AccessField<kAssign>(lua, *field, self);
 }
 
 void PushMethod(lua_State* lua, const MethodInfo& method) {
+    const bool isPlain = method.overloads.size() == 1 && TakesPlainArguments(method.overloads[0]);
     PushPointer(lua, &method);
-    lua_pushcclosure(lua, method.isStatic ? &CallOnClass : &CallOnInstance, 1);
+    if (method.isStatic) {
+        lua_pushcclosure(lua, isPlain ? &CallOnClass<true> : &CallOnClass<false>, 1);
+    } else {
+        lua_pushcclosure(lua, isPlain ? &CallOnInstance<true> : &CallOnInstance<false>, 1);
+    }
 }
 
 /// Fills the table on top of the stack; a class's own members hide those of its bases.
@@ -146,13 +301,19 @@ template <bool kOnClass>
 void AddAccess(lua_State* lua, const ClassInfo& type) {
     lua_newtable(lua);
     AddMembers(lua, type, kOnClass);
-    lua_pushvalue(lua, -1);
-    PushPointer(lua, &type);
-    lua_pushcclosure(lua, &AccessMember<kOnClass, false>, 2);
-    lua_setfield(lua, -3, "__index");
-    PushPointer(lua, &type);
+    const int methods = PushMemberIndex(lua, -1, type, !kOnClass);
+    // Now the metatable, the members, the index and the methods lie on the stack.
+    const int index = lua_gettop(lua) - methods;
+    const int members = index - 1;
+    lua_pushvalue(lua, index);
+    lua_pushvalue(lua, members);
     lua_pushcclosure(lua, &AccessMember<kOnClass, true>, 2);
-    lua_setfield(lua, -2, "__newindex");
+    lua_setfield(lua, members - 1, "__newindex");
+    lua_pushvalue(lua, members);
+    lua_insert(lua, index + 1);
+    lua_pushcclosure(lua, &AccessMember<kOnClass, false>, kFirstMethodUpvalue - 1 + methods);
+    lua_setfield(lua, members - 1, "__index");
+    lua_pop(lua, 1);
 }
 
 int AreEqual(lua_State* lua) {

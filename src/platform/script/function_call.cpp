@@ -1,13 +1,69 @@
 #include "platform/script/function_call.h"
 
+#include <algorithm>
+
 #include "platform/core/error.h"
 #include "platform/script/marshal.h"
+#include "platform/script/proxy.h"
 
 namespace tactics {
 namespace {
 
-/// The arguments and the result of one call, on the stack. Its memory is left unset, as each
-/// call makes only the values it uses.
+// What CallPlainFunction takes: up to eight numbers, flags, texts and objects.
+constexpr size_t kMaxPlainArguments = 8;
+constexpr size_t kPlainSlot = 32;
+
+bool IsPlain(TypeKind kind) {
+    switch (kind) {
+        case TypeKind::Int32:
+        case TypeKind::Float:
+        case TypeKind::Bool:
+        case TypeKind::Text:
+        case TypeKind::TextView:
+        case TypeKind::Handle:
+        case TypeKind::Ref:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Reads into a made value what ReadValue would take without judging it further: a number, a
+/// flag, a text, an object of the class asked for or none. False, leaving it unchanged, otherwise.
+bool ReadExactly(lua_State* lua, int index, const TypeInfo& type, void* value) {
+    switch (type.kind) {
+        case TypeKind::Text:
+        case TypeKind::TextView:
+            if (lua_type(lua, index) != LUA_TSTRING) {
+                return false;
+            }
+            if (type.kind == TypeKind::Text) {
+                *static_cast<std::string*>(value) = TextAt(lua, index);
+            } else {
+                *static_cast<std::string_view*>(value) = TextAt(lua, index);
+            }
+            return true;
+        case TypeKind::Handle:
+        case TypeKind::Ref: {
+            if (lua_isnil(lua, index)) {
+                return true;  // made as none
+            }
+            Proxy* proxy = Proxy::At(lua, index);
+            if (!proxy || proxy->type->kind != type.kind || !proxy->actual ||
+                !proxy->actual->IsA(*type.described)) {
+                return false;
+            }
+            type.assign(value, proxy->Payload());
+            return true;
+        }
+        default:
+            return ReadPlainValue(lua, index, type.kind, value);
+    }
+}
+
+/// The arguments and the result of one call, on the stack: up to `kValues` values in `kBytes`.
+/// Its memory is left unset, as each call makes only the values it uses.
+template <size_t kValues, size_t kBytes>
 class CallFrame {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
     CallFrame() = default;  // NOLINT(cppcoreguidelines-pro-type-member-init)
@@ -47,8 +103,8 @@ private:
 
     size_t used_ = 0;
     size_t ownedCount_ = 0;
-    Owned owned_[FunctionInfo::kMaxParameters + 1];
-    alignas(8) std::byte memory_[FunctionInfo::kMaxArgumentBytes + kMaxValueSize];
+    Owned owned_[kValues];
+    alignas(8) std::byte memory_[kBytes];
 };
 
 /// Nil stands for the default too, unless nil is a value that the parameter can take.
@@ -100,7 +156,8 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
     if (parameters.size() > LUA_MINSTACK / 2) {
         luaL_checkstack(lua, static_cast<int>(parameters.size()) + LUA_MINSTACK, nullptr);
     }
-    CallFrame frame;
+    CallFrame<FunctionInfo::kMaxParameters + 1, FunctionInfo::kMaxArgumentBytes + kMaxValueSize>
+        frame;
     void* arguments[FunctionInfo::kMaxParameters];
     const bool hasDefaults = !function.defaults.empty();
     int index = first;
@@ -117,8 +174,8 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
             if (const void* fallback =
                     hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr) {
                 type.assign(arguments[i], fallback);
-            } else {
-                ReadValue(lua, index, type, arguments[i]);
+            } else if (!ReadPlainValue(lua, index, type.kind, arguments[i])) {
+                ReadOtherValue(lua, index, type, arguments[i]);
             }
             ++index;
         }
@@ -145,6 +202,47 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
         }
     }
     return pushed;
+}
+
+bool TakesPlainArguments(const FunctionInfo& function) {
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    return function.defaults.empty() && parameters.size() <= kMaxPlainArguments &&
+           std::ranges::all_of(parameters, [](const Parameter& parameter) {
+               return !parameter.isOut && parameter.type->size <= kPlainSlot &&
+                      IsPlain(parameter.type->kind);
+           });
+}
+
+int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, void* self) {
+    const std::span<const Parameter> parameters = function.signature->parameters;
+    const int count = static_cast<int>(parameters.size());
+    // Whatever does not fit as it comes, CallFunction reads again, to raise its error.
+    if (lua_gettop(lua) - first + 1 != count) {
+        return CallFunction(lua, first, function, self);
+    }
+    CallFrame<kMaxPlainArguments, kMaxPlainArguments * kPlainSlot> frame;
+    void* arguments[kMaxPlainArguments];
+    for (int i = 0; i < count; ++i) {
+        arguments[i] = frame.Add(*parameters[i].type);
+        if (!ReadExactly(lua, first + i, *parameters[i].type, arguments[i])) {
+            return CallFunction(lua, first, function, self);
+        }
+    }
+    const TypeInfo* resultType = function.signature->result;
+    if (!resultType) {
+        function.Invoke(self, arguments, nullptr);
+        return 0;
+    }
+    if (resultType->isTrivial) {
+        alignas(std::max_align_t) std::byte result[kMaxValueSize];
+        function.Invoke(self, arguments, result);
+        PushValue(lua, *resultType, result);
+        return 1;
+    }
+    Temporary result(*resultType);
+    function.Invoke(self, arguments, result.Get());
+    PushValue(lua, *resultType, result.Get());
+    return 1;
 }
 
 const FunctionInfo& BestOverload(lua_State* lua, int first, const MethodInfo& method) {

@@ -10,6 +10,13 @@ namespace tactics {
 /// Returns how many it pushed. Arguments that do not fit are an Error.
 int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* self);
 
+/// Whether the function takes no more than a few numbers, flags, texts and objects, with no
+/// defaults and no out parameters: a call of it may go by CallPlainFunction.
+bool TakesPlainArguments(const FunctionInfo& function);
+
+/// CallFunction for a function that TakesPlainArguments, with the same results and errors.
+int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, void* self);
+
 /// The overload that those values fit best; it is an Error if they fit none.
 const FunctionInfo& BestOverload(lua_State* lua, int first, const MethodInfo& method);
 

@@ -23,6 +23,8 @@ inline void PushValue(lua_State* lua, const TypeInfo& type, const void* value) {
         lua_pushinteger(lua, *static_cast<const int32_t*>(value));
     } else if (type.kind == TypeKind::Float) {
         lua_pushnumber(lua, *static_cast<const float*>(value));
+    } else if (type.kind == TypeKind::Bool) {
+        lua_pushboolean(lua, *static_cast<const bool*>(value));
     } else {
         PushOtherValue(lua, type, value);
     }
@@ -38,6 +40,37 @@ inline void ReadValue(lua_State* lua, int index, const TypeInfo& type, void* val
         }
     }
     ReadOtherValue(lua, index, type, value);
+}
+
+/// Reads a number or a flag straight into `value`, as ReadValue would; false, with nothing written,
+/// for any other kind, and for a Lua value that ReadValue would have to judge further.
+inline bool ReadPlainValue(lua_State* lua, int index, TypeKind kind, void* value) {
+    switch (kind) {
+        case TypeKind::Int32:
+            if (lua_isinteger(lua, index)) {
+                const lua_Integer number = lua_tointegerx(lua, index, nullptr);
+                if (number == static_cast<int32_t>(number)) {
+                    *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+                    return true;
+                }
+            }
+            return false;
+        case TypeKind::Float:
+            if (lua_type(lua, index) == LUA_TNUMBER) {
+                *static_cast<float*>(value) =
+                    static_cast<float>(lua_tonumberx(lua, index, nullptr));
+                return true;
+            }
+            return false;
+        case TypeKind::Bool:
+            if (lua_type(lua, index) == LUA_TBOOLEAN) {
+                *static_cast<bool*>(value) = lua_toboolean(lua, index) != 0;
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 template <class T>
