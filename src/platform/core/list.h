@@ -14,6 +14,26 @@ namespace tactics {
 [[noreturn]] void ThrowBadIndex(int index, int count);
 uint64_t NextRevision();
 
+/// Memory for the stores of collections, which a battle makes and drops by the thousand: freed
+/// ones are kept by size, up to a bound, on the thread that freed them, and reused before the
+/// heap is asked. Either may be given any size; a block kept aside is poisoned for AddressSanitizer.
+void* TakeStore(size_t size);
+void GiveStore(void* store, size_t size);
+
+template <class T>
+struct StoreAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    StoreAllocator() = default;
+    template <class U>
+    StoreAllocator(const StoreAllocator<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(TakeStore(count * sizeof(T))); }
+    void deallocate(T* store, size_t count) { GiveStore(store, count * sizeof(T)); }
+    friend bool operator==(StoreAllocator, StoreAllocator) { return true; }
+};
+
 /// What lists, queues and dictionaries have in common: copies share their items, as they do with
 /// the scripts, and one may be none as well as empty. Using none throws.
 ///
@@ -90,7 +110,9 @@ private:
     static std::shared_ptr<Shared> Unmade() {
         return {std::shared_ptr<Shared>(), &UnmadeStorage()};
     }
-    static std::shared_ptr<Shared> Made() { return std::make_shared<Shared>(); }
+    static std::shared_ptr<Shared> Made() {
+        return std::allocate_shared<Shared>(StoreAllocator<Shared>());
+    }
 
     const Shared& Existing() const {
         if (!shared_) {
