@@ -9,8 +9,9 @@ namespace tactics {
 namespace {
 
 constexpr size_t kStoreGrain = 16;
-constexpr size_t kStoreClasses = 16;    // up to 256 bytes; larger stores go to the heap
-constexpr uint32_t kMostKept = 4096;  // of each size, on each thread
+constexpr size_t kStoreClasses = 16;  // up to 256 bytes; larger stores go to the heap
+constexpr size_t kMostKeptBytes =
+    1 << 20;  // on each thread: ten battles' units, at the end of a frame
 
 struct SpareStore {
     SpareStore* next;
@@ -19,7 +20,7 @@ struct SpareStore {
 /// Plain data, so that it lasts as long as its thread and never needs making.
 struct SpareStores {
     SpareStore* first[kStoreClasses];
-    uint32_t count[kStoreClasses];
+    size_t keptBytes;
     bool isClosed;  // the thread is ending: whatever is freed now goes back to the heap
     bool hasReaper;
 };
@@ -39,8 +40,8 @@ struct StoreReaper {
                 spare.first[sizeClass] = store->next;
                 ::operator delete(store);
             }
-            spare.count[sizeClass] = 0;
         }
+        spare.keptBytes = 0;
     }
 };
 
@@ -57,14 +58,14 @@ void* TakeStore(size_t size) {
     }
     ASAN_UNPOISON_MEMORY_REGION(store, (sizeClass + 1) * kStoreGrain);
     spare.first[sizeClass] = store->next;
-    --spare.count[sizeClass];
+    spare.keptBytes -= (sizeClass + 1) * kStoreGrain;
     return store;
 }
 
 void GiveStore(void* store, size_t size) {
     const size_t sizeClass = (size - 1) / kStoreGrain;
     if (size == 0 || sizeClass >= kStoreClasses || spare.isClosed ||
-        spare.count[sizeClass] >= kMostKept) {
+        spare.keptBytes >= kMostKeptBytes) {
         ::operator delete(store);
         return;
     }
@@ -75,7 +76,7 @@ void GiveStore(void* store, size_t size) {
     auto* kept = static_cast<SpareStore*>(store);
     kept->next = spare.first[sizeClass];
     spare.first[sizeClass] = kept;
-    ++spare.count[sizeClass];
+    spare.keptBytes += (sizeClass + 1) * kStoreGrain;
     ASAN_POISON_MEMORY_REGION(kept, (sizeClass + 1) * kStoreGrain);
 }
 

@@ -15,8 +15,9 @@ namespace tactics {
 uint64_t NextRevision();
 
 /// Memory for the stores of collections, which a battle makes and drops by the thousand: freed
-/// ones are kept by size, up to a bound, on the thread that freed them, and reused before the
-/// heap is asked. Either may be given any size; a block kept aside is poisoned for AddressSanitizer.
+/// ones are kept by size, up to a megabyte, on the thread that freed them, and reused before the
+/// heap is asked. Either may be given any size; a block kept aside is poisoned for
+/// AddressSanitizer.
 void* TakeStore(size_t size);
 void GiveStore(void* store, size_t size);
 
