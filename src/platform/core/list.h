@@ -190,7 +190,9 @@ public:
         return index >= 0;
     }
 
-    IndexWalk<Sequence> begin() const { return {*this}; }
+    /// An empty one is walked through a blank copy, so that the walk makes it no storage to share:
+    /// the loop's body cannot run, so there is no change to see.
+    IndexWalk<Sequence> begin() const { return {this->IsEmpty() ? Sequence() : *this}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:
