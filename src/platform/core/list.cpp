@@ -77,7 +77,8 @@ void GiveStore(void* store, size_t size) {
     kept->next = spare.first[sizeClass];
     spare.first[sizeClass] = kept;
     spare.keptBytes += (sizeClass + 1) * kStoreGrain;
-    ASAN_POISON_MEMORY_REGION(kept, (sizeClass + 1) * kStoreGrain);
+    // The link stays readable, so that the leak checker can follow the list.
+    ASAN_POISON_MEMORY_REGION(kept + 1, (sizeClass + 1) * kStoreGrain - sizeof(SpareStore));
 }
 
 void ThrowNoCollection() {
