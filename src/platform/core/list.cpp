@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kStoreGrain = 16;
 constexpr size_t kStoreClasses = 16;  // up to 256 bytes; larger stores go to the heap
-constexpr size_t kMostKeptBytes =
-    1 << 20;  // on each thread: ten battles' units, at the end of a frame
+// On each thread: the stores of ten headless battles' units, which a frame may drop at once.
+constexpr size_t kMostKeptBytes = 1 << 20;
 
 struct SpareStore {
     SpareStore* next;
@@ -26,8 +26,8 @@ struct SpareStores {
 };
 constinit thread_local SpareStores spare{};
 
-/// Hands the thread's kept stores back to the heap as the thread ends; for the main thread that
-/// is before static objects end, whose collections then free their stores directly.
+/// Hands the thread's kept stores back to the heap as the thread ends; whatever is freed after
+/// that goes straight to the heap.
 struct StoreReaper {
     StoreReaper() = default;
     StoreReaper(const StoreReaper&) = delete;
