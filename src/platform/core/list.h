@@ -68,9 +68,14 @@ public:
         if (Existing().items.empty()) {
             return;
         }
-        // Dying items may look at the collection, which must be whole by then.
+        // Dying items may look at the collection, which must be whole by then. It gets its room
+        // back if they leave it empty, since a cleared collection is usually filled again.
         Storage dying;
         dying.swap(Items());
+        dying.clear();
+        if (shared_ && View().empty()) {
+            Items().swap(dying);
+        }
     }
 
     // For algorithms. Keep no iterator or reference across a call that may reach a script.
