@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "battle/battle_fixture.h"
 #include "battle_rules/buffs/buff.h"
 #include "battle_rules/unit/flags.h"
+#include "platform/reflect/class_info.h"
 
 namespace tactics {
 namespace {
@@ -209,6 +214,35 @@ TEST_F(Battle, ADeathLeavesTheTeamUnlessTheBattleIsOver) {
     EXPECT_TRUE(first->ShowEdDead && first->AtkEndRemove);
     EXPECT_FALSE(first->SetDead());
     EXPECT_FALSE(AddUnit({.column = 3, .gameId = 4})->SetDead());
+}
+
+// A unit's memory is not cleared before it is made, and is often a destroyed unit's.
+TEST_F(Battle, AUnitMadeOverOldBytesStartsAsOneMadeOverZeros) {
+    const auto unmake = [](Unit* unit) {
+        unit->~Unit();
+        ::operator delete(unit);
+    };
+    const auto made = [&](std::byte fill) {
+        auto* memory = static_cast<std::byte*>(::operator new(sizeof(Unit)));
+        std::fill_n(memory, sizeof(Unit), fill);
+        return std::unique_ptr<Unit, decltype(unmake)>(::new (memory) Unit, unmake);
+    };
+    const auto zeros = made(std::byte{0});
+    const auto old = made(std::byte{0xA5});
+    int compared = 0;
+    for (const ClassInfo* type = &ClassOf<Unit>(); type; type = type->base) {
+        for (const FieldInfo& field : type->fields) {
+            if (!field.locator || field.isStatic || !field.type->isTrivial) {
+                continue;
+            }
+            SCOPED_TRACE(field.name);
+            const void* a = field.Address(static_cast<Object*>(zeros.get()));
+            const void* b = field.Address(static_cast<Object*>(old.get()));
+            EXPECT_EQ(std::memcmp(a, b, field.type->size), 0);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/core/dictionary.h"
 #include "platform/core/error.h"
 
@@ -53,6 +55,51 @@ TEST(Collections, NoneStaysNoneWhenCopied) {
     EXPECT_THROW(copy.Add(1), Error);
     EXPECT_THROW(copy.Clear(), Error);
     EXPECT_THROW(static_cast<void>(copy.Count()), Error);
+}
+
+TEST(Collections, AWalkSeesWhatItsBodyAddsAndNoneCannotBeWalked) {
+    const List<int> list{1};
+    std::vector<int> seen;
+    for (const int item : list) {
+        seen.push_back(item);
+        if (item < 3) {
+            list.Add(item + 1);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+    const List<int> empty;
+    for ([[maybe_unused]] const int item : empty) {
+        ADD_FAILURE() << "an empty list has nothing to walk";
+    }
+    const List<int> copy = empty;
+    copy.Add(4);
+    EXPECT_EQ(empty.View(), std::vector<int>{4});
+
+    const auto walk = [](const auto& collection) {
+        for ([[maybe_unused]] const auto& item : collection) {
+        }
+    };
+    EXPECT_THROW(walk(Array<int>()), Error);
+    EXPECT_THROW(walk(Dictionary<int, int>(nullptr)), Error);
+}
+
+// Stores are kept by the thread that frees them and go back to the heap when it ends, which the
+// leak checker sees; many at once pass the bound on what is kept.
+TEST(Collections, StoresComeAndGoOnAnyThread) {
+    const auto churn = [] {
+        for (int round = 0; round < 3; ++round) {
+            std::vector<List<int>> lists;
+            for (int i = 0; i < 30'000; ++i) {
+                lists.emplace_back(std::vector<int>{i});
+            }
+            const Dictionary<int, List<int>> table;
+            table.Add(round, lists.back());
+            EXPECT_EQ(table.Get(round).At(0), 29'999);
+        }
+    };
+    std::thread(churn).join();
+    churn();
 }
 
 }  // namespace

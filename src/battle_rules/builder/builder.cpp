@@ -1,5 +1,7 @@
 #include "battle_rules/builder/builder.h"
 
+#include <algorithm>
+
 #include "battle_rules/arithmetic.h"
 #include "battle_rules/builder/texts.h"
 #include "battle_rules/loop/battle_loop.h"
@@ -130,18 +132,28 @@ void CreatRoleData::SetGeneralattack(Array<float> hitTimes, const OptionalText& 
     }
 }
 
+// Each list is made at its final size, so that a unit's ten chains cost no regrowth.
 void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view text,
                                     bool preloads) {
     const bool registers = preloads && (EffectTable::Current || !CKQBattleLoop::OnlyFightData);
+    const auto pieces = [](std::string_view whole, char separator) {
+        return static_cast<size_t>(std::ranges::count(whole, separator)) + 1;
+    };
+    if (chains) {
+        chains.Items().reserve(chains.View().size() + pieces(text, ';'));
+    }
     ForEachPiece(text, ';', [&](std::string_view chainText) {
         std::vector<List<int>> entries;
+        entries.reserve(pieces(chainText, ','));
         ForEachPiece(chainText, ',', [&](std::string_view entryText) {
             std::vector<int> numbers;
+            numbers.reserve(pieces(entryText, '_'));
             ForEachPiece(entryText, '_',
                          [&](std::string_view number) { numbers.push_back(ParseInt(number)); });
-            const List<int>& entry = entries.emplace_back(std::move(numbers));
-            if (registers && !EffectTable::Current->List_EffectId.Contains(entry.At(0))) {
-                EffectTable::Current->List_EffectId.Add(entry.At(0));
+            const int first = numbers.front();
+            entries.emplace_back(std::move(numbers));
+            if (registers && !EffectTable::Current->List_EffectId.Contains(first)) {
+                EffectTable::Current->List_EffectId.Add(first);
             }
         });
         chains.Add(EffectChainList(std::move(entries)));

@@ -118,7 +118,9 @@ void CKQBattleLoop::Rank() {
         throw Error("the {} side is to begin, but has no unit", isLeft ? "left" : "right");
     }
     int taken[2] = {};
-    for (int remaining = m_LeftTeam.Count() + m_RightTeam.Count(); remaining > 0; --remaining) {
+    const int units = m_LeftTeam.Count() + m_RightTeam.Count();
+    AtkOrderRank.Items().reserve(units);
+    for (int remaining = units; remaining > 0; --remaining) {
         if (taken[isLeft] == Team(isLeft).Count()) {
             isLeft = !isLeft;
         }

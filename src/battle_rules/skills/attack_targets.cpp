@@ -14,11 +14,20 @@ namespace {
 /// The living units of one row of a board, from the front to the back.
 class Row {
 public:
+    // Reads the board in place: nothing here reaches a script.
     Row(const Board& board, int row) {
-        const List<int> cells = board.At(row);
+        const std::vector<List<int>>& rows = board.View();
+        if (row >= static_cast<int>(rows.size())) {
+            ThrowBadIndex(row, static_cast<int>(rows.size()));
+        }
+        const std::vector<int>& cells = rows[row].View();
+        if (kBoardColumns >= static_cast<int>(cells.size())) {
+            ThrowBadIndex(kBoardColumns, static_cast<int>(cells.size()));
+        }
+        const auto& allRole = CKQBattleLoop::Instance->AllRole;
         for (int column = kBoardColumns; column >= 1; --column) {
-            if (const int id = cells.At(column)) {
-                Unit& unit = *CKQBattleLoop::Instance->AllRole.Get(id);
+            if (const int id = cells[column]) {
+                Unit& unit = *allRole.Get(id);
                 if (!unit.Remove) {
                     units_[count_++] = &unit;
                 }

@@ -35,8 +35,9 @@ struct HitSkills {
 
     void Queue(Unit& actor, const Handle<Unit>& other, bool isMain, bool withOnce) const {
         for (const SkillList list : {own, ownOnce, granted, grantedOnce}) {
-            if (withOnce || list == own || list == granted) {
-                for (const auto skill : actor.*list) {
+            const Skills& skills = actor.*list;
+            if ((withOnce || list == own || list == granted) && !(skills && skills.IsEmpty())) {
+                for (const auto skill : skills) {
                     CAddSkill::AddSkill_Counterattack(actor, skill, other, isMain, showTime);
                 }
             }
@@ -82,8 +83,10 @@ bool QueueForWholeSide(Unit& actor, const Ref<CKQSkill>& skill, AtkShowType show
 
 void CAddSkill::AddSkill_Type(Unit& actor, int occasion) {
     for (const auto& row : kListsByOccasion) {
-        if (row.occasion == occasion) {
-            AddSkill_List(actor, actor.*row.list, row.showTime, row.keepsTargets);
+        // An empty list has nothing to queue, and is not copied for it; none still fails below.
+        const Skills& skills = actor.*row.list;
+        if (row.occasion == occasion && !(skills && skills.IsEmpty())) {
+            AddSkill_List(actor, skills, row.showTime, row.keepsTargets);
         }
     }
 }

@@ -128,6 +128,10 @@ public:
 
     // For the client's own code.
 
+    /// Sets every member from its own initialiser, without first clearing the few kilobytes of a
+    /// unit as a made component otherwise is: each member of the unit's parts has one.
+    CBattleRoleData();
+
     /// A battle makes and destroys its units by the dozen: see UnitMemory.
     static void* operator new(size_t size);
     static void operator delete(void* memory, size_t size);

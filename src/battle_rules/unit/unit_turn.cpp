@@ -75,6 +75,8 @@ Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
 
 }  // namespace
 
+CBattleRoleData::CBattleRoleData() = default;
+
 void* CBattleRoleData::operator new(size_t size) {
     return size == sizeof(CBattleRoleData) ? UnitMemory::Instance().Take() : ::operator new(size);
 }

@@ -63,7 +63,8 @@ public:
     void Set(const K& key, V value) const { Items().insert_or_assign(key, std::move(value)); }
     bool Remove(const K& key) const { return Items().erase(key) != 0; }
 
-    IndexWalk<Dictionary> begin() const { return {*this}; }
+    /// As a list's, an empty one's walk makes it no storage.
+    IndexWalk<Dictionary> begin() const { return {this->IsEmpty() ? Dictionary() : *this}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:

@@ -14,6 +14,27 @@ namespace tactics {
 [[noreturn]] void ThrowBadIndex(int index, int count);
 uint64_t NextRevision();
 
+/// Memory for the stores of collections, which a battle makes and drops by the thousand: freed
+/// ones are kept by size, up to a megabyte, on the thread that freed them, and reused before the
+/// heap is asked. Either may be given any size; a block kept aside is poisoned for
+/// AddressSanitizer.
+void* TakeStore(size_t size);
+void GiveStore(void* store, size_t size);
+
+template <class T>
+struct StoreAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    StoreAllocator() = default;
+    template <class U>
+    StoreAllocator(const StoreAllocator<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(TakeStore(count * sizeof(T))); }
+    void deallocate(T* store, size_t count) { GiveStore(store, count * sizeof(T)); }
+    friend bool operator==(StoreAllocator, StoreAllocator) { return true; }
+};
+
 /// What lists, queues and dictionaries have in common: copies share their items, as they do with
 /// the scripts, and one may be none as well as empty. Using none throws.
 ///
@@ -47,9 +68,14 @@ public:
         if (Existing().items.empty()) {
             return;
         }
-        // Dying items may look at the collection, which must be whole by then.
+        // Dying items may look at the collection, which must be whole by then. It gets its room
+        // back if they leave it empty, since a cleared collection is usually filled again.
         Storage dying;
         dying.swap(Items());
+        dying.clear();
+        if (shared_ && View().empty()) {
+            Items().swap(dying);
+        }
     }
 
     // For algorithms. Keep no iterator or reference across a call that may reach a script.
@@ -90,7 +116,9 @@ private:
     static std::shared_ptr<Shared> Unmade() {
         return {std::shared_ptr<Shared>(), &UnmadeStorage()};
     }
-    static std::shared_ptr<Shared> Made() { return std::make_shared<Shared>(); }
+    static std::shared_ptr<Shared> Made() {
+        return std::allocate_shared<Shared>(StoreAllocator<Shared>());
+    }
 
     const Shared& Existing() const {
         if (!shared_) {
@@ -167,7 +195,9 @@ public:
         return index >= 0;
     }
 
-    IndexWalk<Sequence> begin() const { return {*this}; }
+    /// An empty one is walked through a blank copy, so that the walk makes it no storage to share:
+    /// the loop's body cannot run, so there is no change to see.
+    IndexWalk<Sequence> begin() const { return {this->IsEmpty() ? Sequence() : *this}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:

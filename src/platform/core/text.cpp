@@ -1,5 +1,6 @@
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -81,6 +82,15 @@ std::string ToLower(std::string_view text) {
 }
 
 std::optional<int> TryParseInt(std::string_view text) {
+    // Most texts are a few plain digits, which cannot overflow.
+    if (!text.empty() && text.size() <= 9 &&
+        std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (const char digit : text) {
+            value = value * 10 + (digit - '0');
+        }
+        return value;
+    }
     return TryParse<int>(text);
 }
 
@@ -97,6 +107,9 @@ std::optional<double> TryParseDouble(std::string_view text) {
 }
 
 int ParseInt(std::string_view text) {
+    if (const auto value = TryParseInt(text)) {
+        return *value;
+    }
     return Parse<int>(text, "a 32-bit whole number");
 }
 
