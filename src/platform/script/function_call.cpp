@@ -233,12 +233,6 @@ int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, v
         function.Invoke(self, arguments, nullptr);
         return 0;
     }
-    if (resultType->isTrivial) {
-        alignas(std::max_align_t) std::byte result[kMaxValueSize];
-        function.Invoke(self, arguments, result);
-        PushValue(lua, *resultType, result);
-        return 1;
-    }
     Temporary result(*resultType);
     function.Invoke(self, arguments, result.Get());
     PushValue(lua, *resultType, result.Get());
