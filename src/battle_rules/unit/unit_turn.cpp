@@ -187,10 +187,15 @@ void CBattleRoleData::AtkEndSetDead(bool isEx, Unit& unit) {
 }
 
 void CBattleRoleData::RemovAllOnDead(Unit& unit) {
-    BuffTab::RealReMoveBuff(unit, unit.m_AftTurnAbtChangeSkills, TriggerTime::OnDead,
-                            AddShowType::TurnEnd);
-    BuffTab::RealRemoveGotSkill(unit, unit.m_GotAllSkill, TriggerTime::OnDead,
+    // An empty list has nothing to end, and is not copied for it; none still fails below.
+    if (!(unit.m_AftTurnAbtChangeSkills && unit.m_AftTurnAbtChangeSkills.IsEmpty())) {
+        BuffTab::RealReMoveBuff(unit, unit.m_AftTurnAbtChangeSkills, TriggerTime::OnDead,
                                 AddShowType::TurnEnd);
+    }
+    if (!(unit.m_GotAllSkill && unit.m_GotAllSkill.IsEmpty())) {
+        BuffTab::RealRemoveGotSkill(unit, unit.m_GotAllSkill, TriggerTime::OnDead,
+                                    AddShowType::TurnEnd);
+    }
 }
 
 void CBattleRoleData::SetDeadPos(bool isEx, Unit& unit) {
