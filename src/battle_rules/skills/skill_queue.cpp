@@ -76,7 +76,9 @@ void QueueFiring(Handle<Unit> actor, Handle<Unit> target, Ref<CKQSkill> skill, b
     if (!skill) {
         return;
     }
-    auto firing = New<TurnSkill>();
+    // A battle queues firings by the dozen, and the scripts drop them soon: their memory is kept
+    // for the next ones as collections' stores are.
+    Ref<TurnSkill> firing(std::allocate_shared<TurnSkill>(StoreAllocator<TurnSkill>()));
     firing->m_AtkRole = std::move(actor);
     firing->m_HitRole = std::move(target);
     firing->m_KqSkill = std::move(skill);
