@@ -50,7 +50,12 @@ template <class T, class Key>
 void SortBy(const List<T>& list, const Key& key) {
     std::vector<T>& items = list.Items();
     for (auto next = items.begin(); next != items.end(); ++next) {
-        const auto place = std::ranges::upper_bound(items.begin(), next, key(*next), {}, key);
+        const auto nextKey = key(*next);
+        // Most lists come already in order.
+        if (next == items.begin() || !(nextKey < key(*(next - 1)))) {
+            continue;
+        }
+        const auto place = std::ranges::upper_bound(items.begin(), next, nextKey, {}, key);
         std::rotate(place, next, next + 1);
     }
 }

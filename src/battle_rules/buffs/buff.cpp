@@ -11,7 +11,9 @@ namespace {
 
 Ref<BuffTab> NewBuff(const Ref<CKQSkill>& skill, Handle<Unit> applier, Unit& holder,
                      Handle<Unit> owner, int turns) {
-    auto buff = New<BuffTab>();
+    // Buffs come and go by the dozen a battle: their memory is kept for the next ones as
+    // collections' stores are.
+    Ref<BuffTab> buff(std::allocate_shared<BuffTab>(StoreAllocator<BuffTab>()));
     buff->Skill = skill;
     buff->AtkRole = std::move(applier);
     buff->HitRole = holder;

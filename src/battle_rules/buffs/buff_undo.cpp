@@ -82,21 +82,52 @@ constexpr struct {
     {{86}, EndCardiotonic},
 };
 
+/// What ending one code undoes, found by the code instead of by walking both tables: the rows of
+/// kCountedFlags that name it, then the row of kUndoSteps, each in table order.
+struct CodeUndo {
+    std::array<uint8_t, 2> flags{};  // indices of kCountedFlags
+    uint8_t flagCount = 0;
+    int8_t step = -1;  // index of kUndoSteps, or none
+};
+
+constexpr int kHighestCode = 127;
+
+constexpr auto kUndoByCode = [] {
+    std::array<CodeUndo, kHighestCode + 1> byCode{};
+    for (size_t row = 0; row < std::size(kCountedFlags); ++row) {
+        for (const int code : kCountedFlags[row].buffCodes) {
+            if (code != 0) {
+                CodeUndo& undo = byCode.at(code);
+                undo.flags.at(undo.flagCount++) = static_cast<uint8_t>(row);
+            }
+        }
+    }
+    for (size_t row = 0; row < std::size(kUndoSteps); ++row) {
+        for (const int code : kUndoSteps[row].buffCodes) {
+            if (code != 0) {
+                CodeUndo& undo = byCode.at(code);
+                if (undo.step >= 0) {
+                    throw "a code with two undo steps";
+                }
+                undo.step = static_cast<int8_t>(row);
+            }
+        }
+    }
+    return byCode;
+}();
+
 }  // namespace
 
 void UndoBuffEntry(Unit& holder, const Ref<BuffTab>& buff, int code, float amount) {
-    const auto names = [code](const auto& row) {
-        return code != 0 && std::ranges::count(row.buffCodes, code) > 0;
-    };
-    for (const CountedFlag& flag : kCountedFlags) {
-        if (names(flag)) {
-            flag.Set(holder, false);
-        }
+    if (code <= 0 || code > kHighestCode) {
+        return;
     }
-    for (const auto& step : kUndoSteps) {
-        if (names(step)) {
-            step.undo({holder, buff, amount});
-        }
+    const CodeUndo& undo = kUndoByCode[code];
+    for (int i = 0; i < undo.flagCount; ++i) {
+        kCountedFlags[undo.flags[i]].Set(holder, false);
+    }
+    if (undo.step >= 0) {
+        kUndoSteps[undo.step].undo({holder, buff, amount});
     }
 }
 

@@ -119,13 +119,14 @@ void CKQBattleLoop::Rank() {
     }
     int taken[2] = {};
     const int units = m_LeftTeam.Count() + m_RightTeam.Count();
-    AtkOrderRank.Items().reserve(units);
+    // Filled in place: nothing here reaches a script.
+    std::vector<Handle<Unit>>& order = AtkOrderRank.Items();
+    order.reserve(units);
     for (int remaining = units; remaining > 0; --remaining) {
         if (taken[isLeft] == Team(isLeft).Count()) {
             isLeft = !isLeft;
         }
-        const Handle<Unit> unit = Team(isLeft).At(taken[isLeft]++);
-        AtkOrderRank.Add(unit);
+        const Handle<Unit>& unit = order.emplace_back(Team(isLeft).At(taken[isLeft]++));
         // A unit that will not attack does not use up its side's turn.
         if (!unit->IsSupport() && !unit->IsAboutToCharge()) {
             isLeft = !isLeft;

@@ -27,7 +27,8 @@ public:
         const auto& allRole = CKQBattleLoop::Instance->AllRole;
         for (int column = kBoardColumns; column >= 1; --column) {
             if (const int id = cells[column]) {
-                Unit& unit = *allRole.Get(id);
+                const Handle<Unit>* found = allRole.Find(id);
+                Unit& unit = found ? **found : *allRole.Get(id);  // Get says what is missing
                 if (!unit.Remove) {
                     units_[count_++] = &unit;
                 }
@@ -84,17 +85,26 @@ Unit* FirstOr(const Units& units, const Test& test, Unit* fallback) {
     return found == std::ranges::end(units) ? fallback : *found;
 }
 
-Unit* FindForcing(const Unit& actor, Rows& rows, bool Unit::*state) {
-    const auto forces = [state](const Unit* unit) { return unit->*state && !unit->m_IsContMain; };
-    return Scan(actor, rows,
-                [&](std::span<Unit* const> row) { return FirstOr(row, forces, nullptr); });
-}
-
 /// Sets the target that taunts and focus force on the actor, if any; returns whether there was.
+/// Focus anywhere comes before a taunt, so one scan looks for both and stops only at a focus.
 bool ChooseForced(Unit& actor, Rows& rows) {
-    Unit* forced = FindForcing(actor, rows, &Unit::m_IsFocus);
+    Unit* taunting = nullptr;
+    Unit* forced = Scan(actor, rows, [&](std::span<Unit* const> row) -> Unit* {
+        for (Unit* unit : row) {
+            if (unit->m_IsContMain) {
+                continue;
+            }
+            if (unit->m_IsFocus) {
+                return unit;
+            }
+            if (!taunting && unit->m_IsGuide) {
+                taunting = unit;
+            }
+        }
+        return nullptr;
+    });
     if (!forced && !actor.m_IsImmGuide) {
-        forced = FindForcing(actor, rows, &Unit::m_IsGuide);
+        forced = taunting;
     }
     if (forced) {
         actor.m_SleRole = forced;

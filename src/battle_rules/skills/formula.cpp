@@ -98,6 +98,12 @@ struct Subjects {
     Ref<BuffTab> buff;
 };
 
+/// Numbers and operators are the most of a formula, and are not looked up: every name of a
+/// variable begins with a small letter.
+bool NamesVariable(std::string_view token) {
+    return !token.empty() && token.front() >= 'a' && token.front() <= 'z';
+}
+
 using Variables = std::unordered_map<std::string_view, std::function<Value(const Subjects&)>>;
 
 Variables MakeVariables() {
@@ -109,6 +115,11 @@ Variables MakeVariables() {
     variables.erase("");
     variables["jl"] = [](const Subjects& of) { return Distance(*of.actor, *of.target); };
     variables["wfxgcdcs"] = [](const Subjects& of) { return of.buff->Transmit_Cout; };
+    for (const auto& [name, read] : variables) {
+        if (!NamesVariable(name)) {
+            throw Error("the variable \"{}\" would never be looked up", name);
+        }
+    }
     return variables;
 }
 
@@ -134,7 +145,9 @@ std::string CKQSkill::SubSkillFormula(Handle<Unit> actor, Handle<Unit> target, F
         if (!token) {
             continue;
         }
-        if (const auto variable = kVariables.find(*token); variable != kVariables.end()) {
+        if (const auto variable =
+                NamesVariable(*token) ? kVariables.find(*token) : kVariables.end();
+            variable != kVariables.end()) {
             Append(text, variable->second(subjects));
         } else {
             text += *token;

@@ -1,5 +1,7 @@
 #include "battle_rules/skills/skill_queue.h"
 
+#include <span>
+
 #include "battle_rules/arithmetic.h"
 #include "battle_rules/loop/battle_loop.h"
 #include "battle_rules/skills/moments.h"
@@ -27,6 +29,21 @@ constexpr struct {
     {CAddSkill::kExTurnEndAtDeath, &Unit::OwnEXTurnEnd_Dead, Immediately, true},
     {CAddSkill::kExTurnEndSecondRound, &Unit::OwnEXTurnEnd_TwoRound, Immediately, true},
 };
+
+/// The rows of kListsByOccasion for each occasion, which are next to each other: first and count.
+constexpr auto kRowsByOccasion = [] {
+    std::array<std::pair<size_t, size_t>, CAddSkill::kExTurnEndSecondRound + 1> rows{};
+    for (size_t i = 0; i < std::size(kListsByOccasion); ++i) {
+        auto& [first, count] = rows.at(kListsByOccasion[i].occasion);
+        if (count == 0) {
+            first = i;
+        } else if (first + count != i) {
+            throw "the rows of an occasion are apart";
+        }
+        ++count;
+    }
+    return rows;
+}();
 
 /// The skills of one unit that fire on one side of a hit.
 struct HitSkills {
@@ -59,7 +76,9 @@ void QueueFiring(Handle<Unit> actor, Handle<Unit> target, Ref<CKQSkill> skill, b
     if (!skill) {
         return;
     }
-    auto firing = New<TurnSkill>();
+    // A battle queues firings by the dozen, and the scripts drop them soon: their memory is kept
+    // for the next ones as collections' stores are.
+    Ref<TurnSkill> firing(std::allocate_shared<TurnSkill>(StoreAllocator<TurnSkill>()));
     firing->m_AtkRole = std::move(actor);
     firing->m_HitRole = std::move(target);
     firing->m_KqSkill = std::move(skill);
@@ -82,10 +101,14 @@ bool QueueForWholeSide(Unit& actor, const Ref<CKQSkill>& skill, AtkShowType show
 }  // namespace
 
 void CAddSkill::AddSkill_Type(Unit& actor, int occasion) {
-    for (const auto& row : kListsByOccasion) {
+    if (occasion < 0 || occasion >= static_cast<int>(std::size(kRowsByOccasion))) {
+        return;
+    }
+    const auto [first, count] = kRowsByOccasion[occasion];
+    for (const auto& row : std::span(kListsByOccasion).subspan(first, count)) {
         // An empty list has nothing to queue, and is not copied for it; none still fails below.
         const Skills& skills = actor.*row.list;
-        if (row.occasion == occasion && !(skills && skills.IsEmpty())) {
+        if (!(skills && skills.IsEmpty())) {
             AddSkill_List(actor, skills, row.showTime, row.keepsTargets);
         }
     }

@@ -52,12 +52,11 @@ private:
 };
 
 /// Takes a turn off each buff that has an end. Returns those that ran out; none if none did.
-Buffs CountDown(const Buffs& buffs, float skipTime, bool isLogged) {
-    for (const auto buff : buffs) {
-        CKQSkill::SubBuff(AddShowType::TurnEnd, buff, TriggerTime::OnEveryRound, nullptr, skipTime);
-    }
+/// The buffs' own step at the turn end, CKQSkill::SubBuff, does nothing here and is not called.
+Buffs CountDown(const Buffs& buffs, bool isLogged) {
     Buffs expired = nullptr;
-    for (const auto buff : buffs) {
+    // Walked in place: nothing below reaches a script or changes the list.
+    for (const Ref<BuffTab>& buff : buffs.View()) {
         if (buff->SkillTime < 0) {
             continue;
         }
@@ -115,14 +114,14 @@ void CBattleRoleData::TrunStart() {
     ThisTurnDoge = roll < ToTenThousandths(m_RealAgile);
 }
 
-void CBattleRoleData::TrunEnd(float skipTime) {
+void CBattleRoleData::TrunEnd(float /*skipTime*/) {
     if (UnitView* view = ShownView()) {
         view->Display()->UpdataTop_Time();
     }
-    if (const Buffs expired = CountDown(m_AftTurnAbtChangeSkills, skipTime, false)) {
+    if (const Buffs expired = CountDown(m_AftTurnAbtChangeSkills, false)) {
         BuffTab::RealReMoveBuff(*this, expired, TriggerTime::OnTimeOut, AddShowType::TurnEnd);
     }
-    if (const Buffs expired = CountDown(m_GotAllSkill, skipTime, ShownView() != nullptr)) {
+    if (const Buffs expired = CountDown(m_GotAllSkill, ShownView() != nullptr)) {
         BuffTab::RealRemoveGotSkill(*this, expired, TriggerTime::OnTimeOut, AddShowType::TurnEnd);
     }
 }
@@ -188,10 +187,15 @@ void CBattleRoleData::AtkEndSetDead(bool isEx, Unit& unit) {
 }
 
 void CBattleRoleData::RemovAllOnDead(Unit& unit) {
-    BuffTab::RealReMoveBuff(unit, unit.m_AftTurnAbtChangeSkills, TriggerTime::OnDead,
-                            AddShowType::TurnEnd);
-    BuffTab::RealRemoveGotSkill(unit, unit.m_GotAllSkill, TriggerTime::OnDead,
+    // An empty list has nothing to end, and is not copied for it; none still fails below.
+    if (!(unit.m_AftTurnAbtChangeSkills && unit.m_AftTurnAbtChangeSkills.IsEmpty())) {
+        BuffTab::RealReMoveBuff(unit, unit.m_AftTurnAbtChangeSkills, TriggerTime::OnDead,
                                 AddShowType::TurnEnd);
+    }
+    if (!(unit.m_GotAllSkill && unit.m_GotAllSkill.IsEmpty())) {
+        BuffTab::RealRemoveGotSkill(unit, unit.m_GotAllSkill, TriggerTime::OnDead,
+                                    AddShowType::TurnEnd);
+    }
 }
 
 void CBattleRoleData::SetDeadPos(bool isEx, Unit& unit) {
