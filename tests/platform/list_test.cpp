@@ -27,8 +27,8 @@ TEST(Collections, AnEmptyOneIsItsOwnAndSharesWithItsCopies) {
     assigned = fromNothing;
     copy.Add(1);
     assigned.Add(2);
-    EXPECT_EQ(empty.View(), std::vector<int>{1});
-    EXPECT_EQ(fromNothing.View(), std::vector<int>{2});
+    EXPECT_EQ(empty.View(), ListStore<int>{1});
+    EXPECT_EQ(fromNothing.View(), ListStore<int>{2});
     EXPECT_TRUE(copy == empty);
     EXPECT_TRUE(other.IsEmpty());
 
@@ -74,7 +74,7 @@ TEST(Collections, AWalkSeesWhatItsBodyAddsAndNoneCannotBeWalked) {
     }
     const List<int> copy = empty;
     copy.Add(4);
-    EXPECT_EQ(empty.View(), std::vector<int>{4});
+    EXPECT_EQ(empty.View(), ListStore<int>{4});
 
     const auto walk = [](const auto& collection) {
         for ([[maybe_unused]] const auto& item : collection) {

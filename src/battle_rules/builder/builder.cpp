@@ -143,10 +143,10 @@ void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view
         chains.Items().reserve(chains.View().size() + pieces(text, ';'));
     }
     ForEachPiece(text, ';', [&](std::string_view chainText) {
-        std::vector<List<int>> entries;
+        ListStore<List<int>> entries;
         entries.reserve(pieces(chainText, ','));
         ForEachPiece(chainText, ',', [&](std::string_view entryText) {
-            std::vector<int> numbers;
+            ListStore<int> numbers;
             numbers.reserve(pieces(entryText, '_'));
             ForEachPiece(entryText, '_',
                          [&](std::string_view number) { numbers.push_back(ParseInt(number)); });

@@ -208,13 +208,22 @@ private:
     }
 };
 
+/// The items of a list, in memory from the stores' pool: a battle's lists are mostly small.
+template <class T>
+using ListStore = std::vector<T, StoreAllocator<T>>;
+
 /// Starts empty.
 template <class T>
-class List : public Sequence<T, std::vector<T>> {
+class List : public Sequence<T, ListStore<T>> {
 public:
-    using Sequence<T, std::vector<T>>::Sequence;
+    using Sequence<T, ListStore<T>>::Sequence;
     List() = default;
-    List(std::initializer_list<T> items) : List(std::vector<T>(items)) {}
+    List(std::initializer_list<T> items) : List(ListStore<T>(items)) {}
+    /// Copies or moves in items that were gathered elsewhere.
+    explicit List(const std::vector<T>& items) : List(ListStore<T>(items.begin(), items.end())) {}
+    explicit List(std::vector<T>&& items)
+        : List(ListStore<T>(std::make_move_iterator(items.begin()),
+                            std::make_move_iterator(items.end()))) {}
 
     /// A new list of the same items.
     List Copy() const { return List(this->View()); }
@@ -234,7 +243,7 @@ public:
         if (length < 0) {
             ThrowBadIndex(length, 0);
         }
-        return Array(std::vector<T>(length));
+        return Array(ListStore<T>(length));
     }
     int Length() const { return this->Count(); }
 };
