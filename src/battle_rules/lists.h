@@ -48,7 +48,7 @@ bool RemoveFirstWhere(const List<T>& list, const Test& test) {
 /// Ascending and stable. Reading a key may fail, which leaves the list whole.
 template <class T, class Key>
 void SortBy(const List<T>& list, const Key& key) {
-    std::vector<T>& items = list.Items();
+    auto& items = list.Items();
     for (auto next = items.begin(); next != items.end(); ++next) {
         const auto nextKey = key(*next);
         // Most lists come already in order.

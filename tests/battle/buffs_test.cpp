@@ -188,7 +188,7 @@ TEST_F(Buffs, EndingUnlinksWhatTheBuffTied) {
     EXPECT_THAT(unit->m_AftTurnBackSkills.View(), IsEmpty());
     for (const auto& list : {unit->List_Reflex_DeBuff, unit->List_Reflex_Dmg, unit->List_Share,
                              unit->List_Take_Oneself_Devote}) {
-        EXPECT_EQ(list.View(), std::vector<Ref<BuffTab>>{stays});
+        EXPECT_EQ(list.View(), ListStore<Ref<BuffTab>>{stays});
     }
     EXPECT_EQ(unit->m_List_ImmuneDmg.Count(), 1);  // the first record only
     EXPECT_EQ(unit->m_List_ImmuneDmg_Times.Count(), 1);

@@ -60,6 +60,21 @@ TEST_F(Builder, EffectChainsParseIntoEntries) {
     EXPECT_EQ(unit_->m_List_DebutEffectId.Count(), 2);
 }
 
+// The ten "0" chains that the unit was set up with start out alike; each is still its own.
+TEST_F(Builder, NothingChainsAreEachTheUnitsOwn) {
+    Lua("local chain = unit.m_List_AtkEffectId[0] chain[0][0] = 5 chain:Add(chain[0])");
+    EXPECT_EQ(unit_->m_List_AtkEffectId.At(0).Count(), 2);
+    EXPECT_THAT(unit_->m_List_AtkEffectId.At(0).At(0).View(), ElementsAre(5));
+    unit_->m_List_DeathEffectId.At(0).Add(List<int>{6});
+    for (const auto* chains : {&unit_->m_List_DeathEffectId, &unit_->m_List_Hc2EffectId}) {
+        ASSERT_EQ(chains->Count(), 1);
+        EXPECT_THAT(chains->At(0).At(0).View(), ElementsAre(0));
+    }
+    EXPECT_EQ(unit_->m_List_DeathEffectId.At(0).Count(), 2);
+    EXPECT_EQ(unit_->m_List_Hc2EffectId.At(0).Count(), 1);
+    EXPECT_EQ(Eval<int>("unit.m_List_HitEffectId[0][0][0]"), 0);
+}
+
 TEST_F(Builder, ShakesAndShowDelaysCountFrames) {
     Lua("B.SetGeneralattack({0.5}, '0', '0', '0', '0', '0', '0', '0', '0', '0', '0')");
     Lua("B.SetWpen(2.5, '0.1,0.4,0.2', '15_0.3_5_10_1_1_0,15.5_1_2_3_4_5_6', {0, 30}, {1, 2})");

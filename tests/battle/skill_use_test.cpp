@@ -163,7 +163,7 @@ TEST_F(SkillUse, InstantSkillsAreNotedAndLeaveNoBuff) {
     EXPECT_TRUE(Apply(buffWithoutTurns, caster, holder));
     EXPECT_TRUE(Apply(MakeSkill({.firstClass = 0, .turns = 0}), caster, holder));
     EXPECT_EQ(holder->m_ThisTrun_SKillType_3.View(),
-              (std::vector<Ref<CKQSkill>>{instant, instant, buffWithoutTurns}));
+              (ListStore<Ref<CKQSkill>>{instant, instant, buffWithoutTurns}));
     EXPECT_THAT(holder->m_AftTurnAbtChangeSkills.View(), IsEmpty());
 }
 
@@ -394,7 +394,7 @@ TEST_F(SkillUse, GrantsFileTheSkillByItsMoment) {
     BuffTab::GetSkill(AddShowType::TurnEnd, *caster, *holder, 3, 41, false);
     BuffTab::GetSkill(AddShowType::TurnEnd, *caster, *holder, 3, 42, false);  // not the caster's
     EXPECT_EQ(holder->m_GotAllSkill.Count(), 2);
-    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), std::vector<Ref<CKQSkill>>{granted});
+    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), ListStore<Ref<CKQSkill>>{granted});
     const auto grant = holder->m_GotAllSkill.At(1);
     EXPECT_EQ(grant->Skill, unfiled);
     EXPECT_EQ(grant->AtkRole, caster);
@@ -406,11 +406,11 @@ TEST_F(SkillUse, GrantsFileTheSkillByItsMoment) {
     BuffTab::GetSkill(AddShowType::TurnEnd, *caster, *holder, 5, 40, false);
     EXPECT_EQ(holder->m_GotAllSkill.Count(), 2);
     EXPECT_EQ(holder->m_GotAllSkill.At(1)->SkillTime, 5);
-    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), std::vector<Ref<CKQSkill>>{granted});
+    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), ListStore<Ref<CKQSkill>>{granted});
     ally->m_Skills.Add(granted);
     BuffTab::GetSkill(AddShowType::TurnEnd, *ally, *holder, 5, 40, false);
     EXPECT_EQ(holder->m_GotAllSkill.Count(), 3);
-    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), (std::vector<Ref<CKQSkill>>{granted, granted}));
+    EXPECT_EQ(holder->m_GotBefAtkSkills.View(), (ListStore<Ref<CKQSkill>>{granted, granted}));
 }
 
 TEST_F(SkillUse, GrantsAreRefusedLikeDebuffsUnlessForced) {

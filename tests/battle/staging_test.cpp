@@ -161,7 +161,8 @@ TEST_F(Staging, AnActionRecordsTheClip) {
     EXPECT_EQ(clip->AniName, "gj");
     EXPECT_EQ(clip->AniTime, 0.8f);
     EXPECT_EQ(clip->AniSkill, skill);
-    EXPECT_EQ(clip->List_Atk_Show.View(), std::vector{Data::List_Atk_Show_OwnBef.At(0)});
+    EXPECT_EQ(clip->List_Atk_Show.View(),
+              ListStore<Ref<Atk_Show>>{Data::List_Atk_Show_OwnBef.At(0)});
     EXPECT_THAT(TakeLog(), HasSubstr("2没有11111找到动作时间BefAtk"));
 }
 

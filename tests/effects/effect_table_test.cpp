@@ -55,7 +55,7 @@ TEST_F(Effects, ThePreloadHandsOverEachIdOnceAndThenStartsTheFight) {
     std::vector<int> ids;
     int count = -1;
     CKQEffectShowMgr::CreatEffectPre([&](Array<int> given, int n) {
-        ids = given.View();
+        ids.assign(given.View().begin(), given.View().end());
         count = n;
     });
     RunSeconds(0.25);

@@ -1,5 +1,6 @@
 #include "platform/core/list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -27,8 +28,8 @@ TEST(Collections, AnEmptyOneIsItsOwnAndSharesWithItsCopies) {
     assigned = fromNothing;
     copy.Add(1);
     assigned.Add(2);
-    EXPECT_EQ(empty.View(), std::vector<int>{1});
-    EXPECT_EQ(fromNothing.View(), std::vector<int>{2});
+    EXPECT_EQ(empty.View(), ListStore<int>{1});
+    EXPECT_EQ(fromNothing.View(), ListStore<int>{2});
     EXPECT_TRUE(copy == empty);
     EXPECT_TRUE(other.IsEmpty());
 
@@ -44,6 +45,38 @@ TEST(Collections, AnEmptyOneIsItsOwnAndSharesWithItsCopies) {
     shared.Add(1, 10);
     EXPECT_EQ(table.Get(1), 10);
     EXPECT_THROW(table.Get(2), Error);
+}
+
+// Borrowers read the fixed items in place only while nothing could change them through it.
+TEST(Collections, BorrowedItemsAreCopiedBeforeAnyoneCanChangeThem) {
+    using testing::ElementsAre;
+    using Nested = List<List<int>>;
+    const Nested::Fixed fixed({List<int>{0}});
+    const Nested a;
+    const Nested b;
+    ASSERT_TRUE(a.Borrow(fixed));
+    ASSERT_TRUE(b.Borrow(fixed));
+    EXPECT_EQ(a.Count(), 1);
+    EXPECT_TRUE(a == a);
+    EXPECT_FALSE(a == b);
+
+    a.At(0).Add(1);
+    EXPECT_THAT(a.At(0).View(), ElementsAre(0, 1));
+    EXPECT_THAT(b.At(0).View(), ElementsAre(0));
+    const Nested copy = b;
+    copy.At(0).Add(2);
+    EXPECT_THAT(b.At(0).View(), ElementsAre(0, 2));
+    EXPECT_NE(a.Identity(), b.Identity());
+
+    const Nested cleared;
+    ASSERT_TRUE(cleared.Borrow(fixed));
+    cleared.Clear();
+    EXPECT_TRUE(cleared.IsEmpty());
+    const Nested later;
+    ASSERT_TRUE(later.Borrow(fixed));
+    EXPECT_THAT(later.At(0).View(), ElementsAre(0));
+    EXPECT_FALSE(later.Borrow(fixed));
+    EXPECT_FALSE(Nested(nullptr).Borrow(fixed));
 }
 
 TEST(Collections, NoneStaysNoneWhenCopied) {
@@ -74,7 +107,7 @@ TEST(Collections, AWalkSeesWhatItsBodyAddsAndNoneCannotBeWalked) {
     }
     const List<int> copy = empty;
     copy.Add(4);
-    EXPECT_EQ(empty.View(), std::vector<int>{4});
+    EXPECT_EQ(empty.View(), ListStore<int>{4});
 
     const auto walk = [](const auto& collection) {
         for ([[maybe_unused]] const auto& item : collection) {

@@ -58,7 +58,7 @@ void CollectTexts(const Json& json, std::vector<std::string>& texts) {
     }
 }
 
-bool StartsWithAny(const std::string& path, const std::vector<std::string>& starts) {
+bool StartsWithAny(const std::string& path, const ListStore<std::string>& starts) {
     return std::any_of(starts.begin(), starts.end(),
                        [&path](const std::string& start) { return path.starts_with(start); });
 }
@@ -189,7 +189,7 @@ private:
         version->appver = settings_.appVersion;
         version->platform = VexoPath::GetResPlatformEx(VexoPath::Platform::Android);
         version->lan = VexoPath::GetResLangEx(VexoPath::Language::Cn);
-        const std::vector<std::string>& later = settings_.fetchLater.View();
+        const auto& later = settings_.fetchLater.View();
         for (const auto& [path, file] : files_) {
             if (!firstPackageOnly || !StartsWithAny(path, later)) {
                 version->list.Add(file.entry);

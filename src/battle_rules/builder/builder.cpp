@@ -136,6 +136,16 @@ void CreatRoleData::SetGeneralattack(Array<float> hitTimes, const OptionalText& 
 void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view text,
                                     bool preloads) {
     const bool registers = preloads && (EffectTable::Current || !CKQBattleLoop::OnlyFightData);
+    // Most chains are "0", which shows nothing: an empty list borrows that chain, and makes its
+    // own only if it is ever looked at or changed.
+    static const EffectChains::Fixed& nothing =
+        *new EffectChains::Fixed({EffectChainList{List<int>{0}}});
+    if (text == "0" && chains.Borrow(nothing)) {
+        if (registers && !EffectTable::Current->List_EffectId.Contains(0)) {
+            EffectTable::Current->List_EffectId.Add(0);
+        }
+        return;
+    }
     const auto pieces = [](std::string_view whole, char separator) {
         return static_cast<size_t>(std::ranges::count(whole, separator)) + 1;
     };
@@ -143,10 +153,10 @@ void CreatRoleData::SetEffectIdList(const EffectChains& chains, std::string_view
         chains.Items().reserve(chains.View().size() + pieces(text, ';'));
     }
     ForEachPiece(text, ';', [&](std::string_view chainText) {
-        std::vector<List<int>> entries;
+        ListStore<List<int>> entries;
         entries.reserve(pieces(chainText, ','));
         ForEachPiece(chainText, ',', [&](std::string_view entryText) {
-            std::vector<int> numbers;
+            ListStore<int> numbers;
             numbers.reserve(pieces(entryText, '_'));
             ForEachPiece(entryText, '_',
                          [&](std::string_view number) { numbers.push_back(ParseInt(number)); });

@@ -19,7 +19,7 @@ const std::string& Pieces::ForLevel(int level) const {
 }
 
 List<int> Pieces::Ints() const {
-    std::vector<int> numbers(pieces_.size());
+    ListStore<int> numbers(pieces_.size());
     std::ranges::transform(pieces_, numbers.begin(), ParseInt);
     return List<int>(std::move(numbers));
 }

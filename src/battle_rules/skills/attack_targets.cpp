@@ -16,11 +16,11 @@ class Row {
 public:
     // Reads the board in place: nothing here reaches a script.
     Row(const Board& board, int row) {
-        const std::vector<List<int>>& rows = board.View();
+        const auto& rows = board.View();
         if (row >= static_cast<int>(rows.size())) {
             ThrowBadIndex(row, static_cast<int>(rows.size()));
         }
-        const std::vector<int>& cells = rows[row].View();
+        const auto& cells = rows[row].View();
         if (kBoardColumns >= static_cast<int>(cells.size())) {
             ThrowBadIndex(kBoardColumns, static_cast<int>(cells.size()));
         }

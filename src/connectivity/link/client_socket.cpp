@@ -83,7 +83,7 @@ Bytes ClientSocket::AssembleBuffer(int msgId, int tag, int userId, std::string_v
 }
 
 List<uint8_t> ClientSocket::GetListBuffer(std::string_view buffer) const {
-    return List<uint8_t>(std::vector<uint8_t>(buffer.begin(), buffer.end()));
+    return List<uint8_t>(ListStore<uint8_t>(buffer.begin(), buffer.end()));
 }
 
 void ClientSocket::OnClear() {

@@ -5,7 +5,7 @@ namespace {
 
 /// The first key later than `time`, which must lie before the last key and not before the first.
 template <class Key>
-const Key* KeyAfter(const std::vector<Key>& keys, float time) {
+const Key* KeyAfter(const ListStore<Key>& keys, float time) {
     const Key* key = &keys[1];
     while (key != &keys.back() && key->time <= time) {
         ++key;
@@ -23,7 +23,7 @@ Ref<Curve> Curve::Linear(float startTime, float startValue, float endTime, float
 }
 
 float Curve::Evaluate(float time) const {
-    const std::vector<CurveKey>& all = keys.View();
+    const auto& all = keys.View();
     if (all.size() < 2) {
         return all.empty() ? 0 : all.front().value;
     }
@@ -54,7 +54,7 @@ float Curve::Duration() const {
 }
 
 Color Gradient::Evaluate(float time) const {
-    const std::vector<GradientKey>& all = keys.View();
+    const auto& all = keys.View();
     if (all.size() < 2) {
         return all.empty() ? kWhite : all.front().color;
     }

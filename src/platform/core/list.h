@@ -35,15 +35,44 @@ struct StoreAllocator {
     friend bool operator==(StoreAllocator, StoreAllocator) { return true; }
 };
 
+template <class T>
+concept IsSequence =
+    requires(typename T::Store items, typename T::Element item) { items.push_back(item); };
+
 /// What lists, queues and dictionaries have in common: copies share their items, as they do with
 /// the scripts, and one may be none as well as empty. Using none throws.
 ///
 /// An empty collection that nothing shares yet has no storage of its own: it points at one that
 /// stays empty, and gets its own when it first changes, is copied or is asked who it is. A unit
 /// holds some seventy lists and most stay empty for the whole battle.
+///
+/// Such a collection of collections may also borrow fixed items (see Borrow), which it reads in
+/// place until it first changes, is copied, is asked who it is or hands out an item; then it gets
+/// its own copy of them, with a new collection for each item. Most of a unit's effect chains are
+/// the same one, and are never looked at.
 template <class Storage>
 class SharedCollection {
+    struct Shared {
+        Storage items;
+        uint64_t revision = 0;  // given out on demand
+    };
+
+    static constexpr uint64_t kBorrowed = UINT64_MAX;  // the revision of fixed items
+    static constexpr bool kHoldsCollections = IsSequence<typename Storage::value_type>;
+
 public:
+    using Store = Storage;
+
+    /// Items that collections of collections can borrow. They must outlive every borrower.
+    class Fixed {
+    public:
+        explicit Fixed(Storage items) : shared_{std::move(items), kBorrowed} {}
+
+    private:
+        friend SharedCollection;
+        Shared shared_;
+    };
+
     SharedCollection() : shared_(Unmade()) {}
     SharedCollection(std::nullptr_t) {}
     explicit SharedCollection(Storage items) : shared_(items.empty() ? Unmade() : Made()) {
@@ -61,9 +90,9 @@ public:
     ~SharedCollection() = default;
 
     explicit operator bool() const { return shared_ != nullptr; }
-    int Count() const { return static_cast<int>(View().size()); }
-    bool IsEmpty() const { return View().empty(); }
-    bool IsNoneOrEmpty() const { return !shared_ || View().empty(); }
+    int Count() const { return static_cast<int>(Existing().items.size()); }
+    bool IsEmpty() const { return Existing().items.empty(); }
+    bool IsNoneOrEmpty() const { return !shared_ || shared_->items.empty(); }
     void Clear() const {
         if (Existing().items.empty()) {
             return;
@@ -79,7 +108,14 @@ public:
     }
 
     // For algorithms. Keep no iterator or reference across a call that may reach a script.
-    const Storage& View() const { return Existing().items; }
+    const Storage& View() const {
+        if constexpr (kHoldsCollections) {
+            if (IsBorrowing()) {
+                Share();
+            }
+        }
+        return Existing().items;
+    }
     Storage& Items() const {
         Existing();
         Shared& shared = *Share();
@@ -95,17 +131,24 @@ public:
         return revision != 0 ? revision : revision = NextRevision();
     }
 
+    /// Takes `fixed` for its items if it is empty and nothing shares it; returns whether it did.
+    bool Borrow(const Fixed& fixed) const
+        requires kHoldsCollections
+    {
+        if (shared_.get() != &UnmadeStorage()) {
+            return false;
+        }
+        shared_ = {std::shared_ptr<Shared>(), const_cast<Shared*>(&fixed.shared_)};
+        return true;
+    }
+
     /// Whether the two are the same collection, not whether they hold equal items.
     friend bool operator==(const SharedCollection& a, const SharedCollection& b) {
-        return a.shared_ == b.shared_ && (a.shared_.get() != &UnmadeStorage() || &a == &b);
+        return a.shared_ == b.shared_ &&
+               ((a.shared_.get() != &UnmadeStorage() && !a.IsBorrowing()) || &a == &b);
     }
 
 private:
-    struct Shared {
-        Storage items;
-        uint64_t revision = 0;  // given out on demand
-    };
-
     /// Never written, as every change makes storage first; never destroyed, so that collections
     /// still read as empty while the program ends.
     static Shared& UnmadeStorage() {
@@ -126,12 +169,42 @@ private:
         }
         return *shared_;
     }
+    bool IsBorrowing() const {
+        if constexpr (kHoldsCollections) {
+            return shared_ && shared_->revision == kBorrowed;
+        }
+        return false;
+    }
     /// The storage that copies share, made now if it is not yet; null for none.
     const std::shared_ptr<Shared>& Share() const {
         if (shared_.get() == &UnmadeStorage()) {
             shared_ = Made();
+        } else if constexpr (kHoldsCollections) {
+            if (IsBorrowing()) {
+                std::shared_ptr<Shared> own = Made();
+                for (const auto& item : shared_->items) {
+                    own->items.push_back(CopiedItem(item));
+                }
+                shared_ = std::move(own);
+            }
         }
         return shared_;
+    }
+    /// A new collection of the same items, and so on down.
+    template <class Item>
+    static Item CopiedItem(const Item& item) {
+        if constexpr (IsSequence<Item>) {
+            if (!item) {
+                return item;
+            }
+            typename Item::Store items;
+            for (const auto& each : item.View()) {
+                items.push_back(CopiedItem(each));
+            }
+            return Item(std::move(items));
+        } else {
+            return item;
+        }
     }
 
     mutable std::shared_ptr<Shared> shared_;
@@ -208,13 +281,22 @@ private:
     }
 };
 
+/// The items of a list, in memory from the stores' pool: a battle's lists are mostly small.
+template <class T>
+using ListStore = std::vector<T, StoreAllocator<T>>;
+
 /// Starts empty.
 template <class T>
-class List : public Sequence<T, std::vector<T>> {
+class List : public Sequence<T, ListStore<T>> {
 public:
-    using Sequence<T, std::vector<T>>::Sequence;
+    using Sequence<T, ListStore<T>>::Sequence;
     List() = default;
-    List(std::initializer_list<T> items) : List(std::vector<T>(items)) {}
+    List(std::initializer_list<T> items) : List(ListStore<T>(items)) {}
+    /// Copies or moves in items that were gathered elsewhere.
+    explicit List(const std::vector<T>& items) : List(ListStore<T>(items.begin(), items.end())) {}
+    explicit List(std::vector<T>&& items)
+        : List(ListStore<T>(std::make_move_iterator(items.begin()),
+                            std::make_move_iterator(items.end()))) {}
 
     /// A new list of the same items.
     List Copy() const { return List(this->View()); }
@@ -234,7 +316,7 @@ public:
         if (length < 0) {
             ThrowBadIndex(length, 0);
         }
-        return Array(std::vector<T>(length));
+        return Array(ListStore<T>(length));
     }
     int Length() const { return this->Count(); }
 };

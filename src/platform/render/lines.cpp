@@ -92,7 +92,10 @@ void LineRenderer::SetPositions(const List<Vector3>& positions) {
     if (positions && positions.Count() > kMaxPositions) {
         throw Error("a line cannot have {} points", positions.Count());
     }
-    positions_ = positions ? positions.View() : std::vector<Vector3>();
+    positions_.clear();
+    if (positions) {
+        positions_.assign(positions.View().begin(), positions.View().end());
+    }
 }
 
 void LineRenderer::Draw(DrawList& list) {

@@ -9,7 +9,7 @@ namespace {
 
 template <class T, class Read>
 List<T> Column(const std::vector<Vertex>& vertices, Read read) {
-    std::vector<T> column(vertices.size());
+    ListStore<T> column(vertices.size());
     std::ranges::transform(vertices, column.begin(), read);
     return List<T>(std::move(column));
 }
@@ -49,7 +49,7 @@ void Mesh::SetPositions(const List<Vector3>& positions) {
 }
 
 List<int> Mesh::Triangles() const {
-    return List<int>(std::vector<int>(geometry_.indices.begin(), geometry_.indices.end()));
+    return List<int>(ListStore<int>(geometry_.indices.begin(), geometry_.indices.end()));
 }
 
 void Mesh::SetTriangles(const List<int>& indices) {
@@ -87,7 +87,7 @@ void Mesh::SetNormals(const List<Vector3>& normals) {
     if (!normals.IsEmpty()) {
         CheckOnePerVertex(normals.Count());
     }
-    normals_ = normals.View();
+    normals_.assign(normals.View().begin(), normals.View().end());
     gpu_.reset();
 }
 

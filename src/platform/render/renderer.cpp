@@ -66,7 +66,8 @@ void Renderer::SetSharedMaterial(Ref<Material> material) {
 }
 
 void Renderer::SetSharedMaterials(const List<Ref<Material>>& materials) {
-    materials_ = materials.OrEmpty().View();
+    const List<Ref<Material>> given = materials.OrEmpty();
+    materials_.assign(given.View().begin(), given.View().end());
     ownCopies_.clear();
 }
 

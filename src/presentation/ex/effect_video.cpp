@@ -15,7 +15,8 @@ namespace tactics {
 namespace {
 
 std::vector<float> Seconds(const Array<float>& times) {
-    return times ? times.View() : std::vector<float>{};
+    return times ? std::vector<float>(times.View().begin(), times.View().end())
+                 : std::vector<float>{};
 }
 
 /// "0", empty and none all mean that there is no such thing.
