@@ -120,7 +120,7 @@ void CKQBattleLoop::Rank() {
     int taken[2] = {};
     const int units = m_LeftTeam.Count() + m_RightTeam.Count();
     // Filled in place: nothing here reaches a script.
-    std::vector<Handle<Unit>>& order = AtkOrderRank.Items();
+    ListStore<Handle<Unit>>& order = AtkOrderRank.Items();
     order.reserve(units);
     for (int remaining = units; remaining > 0; --remaining) {
         if (taken[isLeft] == Team(isLeft).Count()) {
