@@ -75,7 +75,7 @@ int Proxy::Collect(lua_State* lua) {
 namespace {
 
 /// What Lua looks up in a proxy's metatable on every use of the proxy, the most used first.
-constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__eq", "__len", "__call"};
+constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__gc", "__eq", "__call", "__len"};
 
 /// Replaces the table on top of the stack with a copy made at its final size, the hot
 /// metamethods put in first. Of the keys that Lua's hash places on one node, the first put in
