@@ -75,7 +75,8 @@ int Proxy::Collect(lua_State* lua) {
 namespace {
 
 /// What Lua looks up in a proxy's metatable on every use of the proxy, the most used first.
-constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__gc", "__eq", "__call", "__len"};
+constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__gc",
+                                           "__eq",    "__call",     "__len"};
 
 /// Replaces the table on top of the stack with a copy made at its final size, the hot
 /// metamethods put in first. Of the keys that Lua's hash places on one node, the first put in
@@ -83,6 +84,7 @@ constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__gc", "__e
 /// Left in the order its makers gave, the table would have the hot ones behind another key or
 /// not depending on the state's random hash seed, and every `object.field` would pay for it.
 void PutHotMetamethodsFirst(lua_State* lua) {
+    luaL_checkstack(lua, 5, nullptr);
     const int old = lua_gettop(lua);
     int count = 0;
     for (lua_pushnil(lua); lua_next(lua, old) != 0; lua_pop(lua, 1)) {
