@@ -20,6 +20,17 @@ cases.add("an object has one proxy, and none once destroyed", function()
     fails("Engine.Instantiate", Engine.Instantiate, child)
 end)
 
+cases.add("every thread is handed the one proxy", function()
+    local inner = coroutine.wrap(function()
+        coroutine.yield(Engine.SceneObject("Threads"))
+        return Engine.Find("Threads")
+    end)
+    local made = inner()
+    collectgarbage()
+    assert(rawequal(Engine.Find("Threads"), made) and rawequal(inner(), made))
+    equal(made.name, "Threads")
+end)
+
 cases.add("a proxy that a finaliser kept or a script emptied is never handed out again", function()
     local parent = Engine.SceneObject("Parent")
     local count = 20

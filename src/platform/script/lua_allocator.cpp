@@ -17,13 +17,27 @@ LuaAllocator::~LuaAllocator() {
     }
 }
 
+// Most calls make a small block or free one, which is done here at once; the rest, and a size
+// whose list is empty, go to Reallocate.
 void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
     auto& allocator = *static_cast<LuaAllocator*>(self);
+    if (!block) {
+        if (newSize - 1 < kLargestSmall && allocator.free_[ClassOf(newSize)]) {
+            return allocator.Take(ClassOf(newSize));
+        }
+    } else if (newSize == 0 && oldSize <= kLargestSmall) {
+        allocator.Give(block, ClassOf(oldSize));
+        return nullptr;
+    }
+    return allocator.Reallocate(block, oldSize, newSize);
+}
+
+void* LuaAllocator::Reallocate(void* block, size_t oldSize, size_t newSize) {
     // Without a block, Lua passes the kind of object in `oldSize`, not a size.
     const bool wasSmall = block && oldSize <= kLargestSmall;
     if (newSize == 0) {
         if (wasSmall) {
-            allocator.Give(block, ClassOf(oldSize));
+            Give(block, ClassOf(oldSize));
         } else {
             std::free(block);
         }
@@ -36,7 +50,7 @@ void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t new
         void* moved = std::malloc(newSize);
         if (moved) {
             std::memcpy(moved, block, oldSize);
-            allocator.Give(block, ClassOf(oldSize));
+            Give(block, ClassOf(oldSize));
         }
         return moved;
     }
@@ -44,7 +58,7 @@ void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t new
     if (wasSmall && ClassOf(oldSize) == sizeClass) {
         return block;
     }
-    void* fresh = allocator.Take(sizeClass);
+    void* fresh = Take(sizeClass);
     if (!fresh && block && newSize <= oldSize) {
         // Lua takes a shrinking block never to fail. Kept where it is, it is later listed with
         // the smaller size, which it holds.
@@ -53,7 +67,7 @@ void* LuaAllocator::Allocate(void* self, void* block, size_t oldSize, size_t new
     if (block && fresh) {
         std::memcpy(fresh, block, std::min(oldSize, newSize));
         if (wasSmall) {
-            allocator.Give(block, ClassOf(oldSize));
+            Give(block, ClassOf(oldSize));
         } else {
             std::free(block);
         }

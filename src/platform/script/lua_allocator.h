@@ -31,6 +31,8 @@ private:
     static constexpr size_t kClasses = kLargestSmall / kGrain;
 
     static size_t ClassOf(size_t size) { return (size - 1) / kGrain; }
+    /// What Allocate does for all but the commonest calls.
+    [[gnu::noinline]] void* Reallocate(void* block, size_t oldSize, size_t newSize);
     void* Take(size_t sizeClass);
     void Give(void* block, size_t sizeClass);
     void Carve(size_t sizeClass);

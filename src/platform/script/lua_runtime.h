@@ -58,6 +58,10 @@ public:
     };
 
     int proxies = LUA_NOREF;  // registry slot of the table of shared proxies, by place, weak
+    // A thread that scripts never see, whose stack holds just that table, at 1: a proxy is then
+    // read from it and moved over, which is cheaper than bringing the table out of the registry.
+    // Nothing that can raise an error is done on it, as an error would empty its stack.
+    lua_State* proxyReader = nullptr;
     ProxyPlaces proxyPlaces;
     NumberMap metatables;  // registry slots of the proxies' metatables, by class or by kind
 

@@ -81,34 +81,51 @@ void ReadTable(lua_State* lua, int index, const TypeInfo& type, void* value) {
     type.assign(value, collection.Get());
 }
 
+/// The thread of LuaRuntime::proxyReader, made on first use.
+lua_State* ProxyReader(lua_State* lua, LuaRuntime& runtime) {
+    if (!runtime.proxyReader) [[unlikely]] {
+        lua_State* reader = lua_newthread(lua);
+        lua_rawgeti(reader, LUA_REGISTRYINDEX, runtime.proxies);
+        luaL_ref(lua, LUA_REGISTRYINDEX);
+        runtime.proxyReader = reader;
+    }
+    return runtime.proxyReader;
+}
+
+/// Pushes the proxy at the place, if it is still there.
+bool PushFromPlace(lua_State* lua, lua_State* reader, int place) {
+    if (place == 0) {
+        return false;
+    }
+    if (lua_rawgeti(reader, 1, place) == LUA_TNIL) {
+        lua_settop(reader, 1);
+        return false;
+    }
+    lua_xmove(reader, lua, 1);
+    return true;
+}
+
 /// Pushes the one proxy of an object or collection, made if the scripts hold none.
 void PushCached(lua_State* lua, uint64_t key, const TypeInfo& type, const void* value,
                 const Object* object) {
     LuaRuntime& runtime = LuaRuntime::Of(lua);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.proxies);
-    if (const int place = runtime.proxyPlaces.Find(key); place != 0) {
-        if (lua_rawgeti(lua, -1, place) != LUA_TNIL) {
-            lua_replace(lua, -2);
-            return;
-        }
-        lua_pop(lua, 1);
+    lua_State* reader = ProxyReader(lua, runtime);
+    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(key))) {
+        return;
     }
     const ClassInfo* actual = object ? ClassOf(*object) : nullptr;
     Proxy* proxy = Proxy::Push(lua, type, value, actual ? actual : type.described);
     // Making it may have run a script's finaliser that pushed the same thing; that proxy stays the
     // one, and this one goes with no place.
-    if (const int place = runtime.proxyPlaces.Find(key); place != 0) {
-        if (lua_rawgeti(lua, -2, place) != LUA_TNIL) {
-            lua_replace(lua, -3);
-            lua_pop(lua, 1);
-            return;
-        }
-        lua_pop(lua, 1);
+    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(key))) {
+        lua_replace(lua, -2);
+        return;
     }
     proxy->place = runtime.proxyPlaces.Take(key);
-    lua_pushvalue(lua, -1);
-    lua_rawseti(lua, -3, proxy->place);
-    lua_replace(lua, -2);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.proxies);
+    lua_pushvalue(lua, -2);
+    lua_rawseti(lua, -2, proxy->place);
+    lua_pop(lua, 1);
 }
 
 void PushShared(lua_State* lua, const void* identity, const TypeInfo& type, const void* value,

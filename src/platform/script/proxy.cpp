@@ -27,7 +27,8 @@ void PushMetatable(lua_State* lua, const TypeInfo& type, const ClassInfo* actual
         PushInstanceMetatable(lua, *actual, !type.isTrivial);
     } else if (type.collection) {
         PushCollectionMetatable(lua, type.kind);
-    } else if (luaL_newmetatable(lua, "callback")) {
+    } else {
+        lua_newtable(lua);
         FinishProxyMetatable(lua, "callback", true);
     }
     lua_pushvalue(lua, -1);
@@ -71,6 +72,50 @@ int Proxy::Collect(lua_State* lua) {
     return 0;
 }
 
+namespace {
+
+/// What Lua looks up in a proxy's metatable on every use of the proxy, the most used first.
+constexpr const char* kHotMetamethods[] = {"__index", "__newindex", "__gc",
+                                           "__eq",    "__call",     "__len"};
+
+/// Replaces the table on top of the stack with a copy made at its final size, the hot
+/// metamethods put in first. Of the keys that Lua's hash places on one node, the first put in
+/// keeps that node, where a look-up finds it at once; keys put in later are reached through it.
+/// Left in the order its makers gave, the table would have the hot ones behind another key or
+/// not depending on the state's random hash seed, and every `object.field` would pay for it.
+void PutHotMetamethodsFirst(lua_State* lua) {
+    luaL_checkstack(lua, 5, nullptr);
+    const int old = lua_gettop(lua);
+    int count = 0;
+    for (lua_pushnil(lua); lua_next(lua, old) != 0; lua_pop(lua, 1)) {
+        ++count;
+    }
+    lua_createtable(lua, 0, count);
+    for (const char* key : kHotMetamethods) {
+        lua_pushstring(lua, key);
+        lua_pushvalue(lua, -1);
+        if (lua_rawget(lua, old) == LUA_TNIL) {
+            lua_pop(lua, 2);
+        } else {
+            lua_rawset(lua, -3);
+        }
+    }
+    for (lua_pushnil(lua); lua_next(lua, old) != 0;) {
+        lua_pushvalue(lua, -2);
+        if (lua_rawget(lua, -4) == LUA_TNIL) {
+            lua_pop(lua, 1);
+            lua_pushvalue(lua, -2);
+            lua_insert(lua, -2);
+            lua_rawset(lua, -4);
+        } else {
+            lua_pop(lua, 2);
+        }
+    }
+    lua_replace(lua, old);
+}
+
+}  // namespace
+
 void FinishProxyMetatable(lua_State* lua, const char* name, bool needsCollection) {
     // Hidden from getmetatable; the debug library still hands it out, so its functions check what
     // they are called on.
@@ -82,6 +127,7 @@ void FinishProxyMetatable(lua_State* lua, const char* name, bool needsCollection
         lua_pushcfunction(lua, &Proxy::Collect);
         lua_setfield(lua, -2, "__gc");
     }
+    PutHotMetamethodsFirst(lua);
 }
 
 }  // namespace tactics

@@ -51,7 +51,8 @@ struct Proxy {
     static inline const char kMark = 0;
 };
 
-/// Adds to the metatable on top of the stack what every proxy's has.
+/// Adds to the metatable on top of the stack what every proxy's has. The table is then replaced
+/// by a copy, so nothing may hold it yet.
 void FinishProxyMetatable(lua_State* lua, const char* name, bool needsCollection);
 
 }  // namespace tactics
