@@ -206,25 +206,46 @@ std::string AccessedName(lua_State* lua) {
     RaiseLuaError(lua, AccessedName(lua), message);
 }
 
-/// A field of an object or class. `self` is checked already.
+// The errors of member access, kept out of its common path.
+[[noreturn, gnu::noinline]] void RaiseCalledOn(lua_State* lua) {
+    RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+}
+
+[[noreturn, gnu::noinline]] void RaiseDestroyed(lua_State* lua) {
+    RaiseMemberError(lua, "the object is destroyed");
+}
+
+/// A name that the MemberIndex misses, looked up in the table of members: pushes a method that is
+/// read and returns null, or returns the field.
 template <bool kAssign>
-int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
-    // Plain variables need no temporary and raise nothing.
-    if (field.locator) {
-        void* variable = field.locator(&field.target, self);
-        const TypeKind kind = field.type->kind;
-        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
-            return 0;
-        }
-        if (!kAssign &&
-            (kind == TypeKind::Int32 || kind == TypeKind::Float || kind == TypeKind::Bool)) {
-            PushValue(lua, *field.type, variable);
-            return 1;
-        }
+[[gnu::noinline]] const FieldInfo* MemberOfTable(lua_State* lua) {
+    lua_pushvalue(lua, 2);
+    const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
+    if (found == LUA_TFUNCTION && !kAssign) {
+        return nullptr;
     }
+    if (found != LUA_TLIGHTUSERDATA) {
+        RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
+    }
+    return static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+}
+
+/// A field that is no plain number or flag: `variable` is its address, or null for one with a
+/// getter and setter. `self` is checked already.
+template <bool kAssign>
+[[gnu::noinline]] int AccessField(lua_State* lua, const FieldInfo& field, void* self,
+                                  void* variable) {
     return WithLuaErrors(
         lua, [lua] { return AccessedName(lua); },
-        [&] { return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self); });
+        [&] {
+            if constexpr (kAssign) {
+                return variable ? (ReadValue(lua, 3, *field.type, variable), 0)
+                                : AssignField(lua, 3, field, self);
+            } else {
+                return variable ? (PushValue(lua, *field.type, variable), 1)
+                                : PushField(lua, field, self);
+            }
+        });
 }
 
 /// The __index and __newindex of objects and of class tables, with the upvalues above.
@@ -234,22 +255,15 @@ int AccessMember(lua_State* lua) {
     // Only the name itself has its address, bar a light userdata that a foreign function made
     // there, which then names the member as well; a number has no address.
     const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
-    const FieldInfo* field = slot ? slot->Field() : nullptr;
-    if (!slot) {
-        lua_pushvalue(lua, 2);
-        const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
-        if (found == LUA_TFUNCTION && !kAssign) {
-            return 1;
-        }
-        if (found != LUA_TLIGHTUSERDATA) {
-            RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
-        }
-        field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
-    } else if (!field) {
+    const FieldInfo* field = nullptr;
+    if (slot && !(field = slot->Field())) {
         if (kAssign) {
             RaiseMemberError(lua, "it is a method");
         }
         lua_pushvalue(lua, lua_upvalueindex(slot->MethodUpvalue()));
+        return 1;
+    }
+    if (!slot && !(field = MemberOfTable<kAssign>(lua))) {
         return 1;
     }
     void* self = nullptr;
@@ -257,14 +271,30 @@ int AccessMember(lua_State* lua) {
         // The metatable's own class is the common case; the debug library can hand in anything.
         Proxy* proxy = Proxy::At(lua, 1);
         if (!proxy || (proxy->actual != index.type && !IsOfClass(*proxy, *field->owner))) {
-            RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+            RaiseCalledOn(lua);
         }
         self = proxy->Self();
         if (!self) {
-            RaiseMemberError(lua, "the object is destroyed");
+            RaiseDestroyed(lua);
         }
     }
-    return AccessField<kAssign>(lua, *field, self);
+    // Plain variables need no temporary and raise nothing.
+    void* variable = field->locator ? field->locator(&field->target, self) : nullptr;
+    if (variable) {
+        const TypeKind kind = field->type->kind;
+        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
+            return 0;
+        }
+        if (!kAssign && kind == TypeKind::Int32) {
+            lua_pushinteger(lua, *static_cast<const int32_t*>(variable));
+            return 1;
+        }
+        if (!kAssign && (kind == TypeKind::Float || kind == TypeKind::Bool)) {
+            PushValue(lua, *field->type, variable);
+            return 1;
+        }
+    }
+    return AccessField<kAssign>(lua, *field, self, variable);
 }
 
 void PushMethod(lua_State* lua, const MethodInfo& method) {
