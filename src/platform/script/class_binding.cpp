@@ -1,7 +1,9 @@
 #include "platform/script/class_binding.h"
 
+#include <array>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/core/text.h"
 #include "platform/script/function_call.h"
@@ -248,10 +250,22 @@ template <bool kAssign>
         });
 }
 
+/// The MemberIndex of the member access being run. `kOwn` is the number of the index among the
+/// runtime's own, for the functions that have one; they read it there, which is cheaper than an
+/// upvalue, and the same index is their upvalue too.
+template <int kOwn>
+const MemberIndex& IndexOfAccess(lua_State* lua) {
+    if constexpr (kOwn < 0) {
+        return Upvalue<MemberIndex>(lua, kIndexUpvalue);
+    } else {
+        return *static_cast<const MemberIndex*>(LuaRuntime::Of(lua).ownMemberIndexes[kOwn]);
+    }
+}
+
 /// The __index and __newindex of objects and of class tables, with the upvalues above.
-template <bool kOnClass, bool kAssign>
+template <bool kOnClass, bool kAssign, int kOwn = -1>
 int AccessMember(lua_State* lua) {
-    const auto& index = Upvalue<MemberIndex>(lua, kIndexUpvalue);
+    const auto& index = IndexOfAccess<kOwn>(lua);
     // Only the name itself has its address, bar a light userdata that a foreign function made
     // there, which then names the member as well; a number has no address.
     const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
@@ -326,6 +340,24 @@ void AddMembers(lua_State* lua, const ClassInfo& type, bool statics) {
     }
 }
 
+/// The __index and the __newindex of a metatable.
+struct Access {
+    lua_CFunction read;
+    lua_CFunction write;
+};
+
+template <bool kOnClass, int kOwn = -1>
+constexpr Access kAccess{&AccessMember<kOnClass, false, kOwn>, &AccessMember<kOnClass, true, kOwn>};
+
+/// The member access of objects for each of the runtime's own indexes.
+template <size_t... kOwn>
+constexpr auto MakeOwnAccess(std::index_sequence<kOwn...> /*numbers*/) {
+    return std::array{kAccess<false, static_cast<int>(kOwn)>...};
+}
+
+constexpr auto kOwnAccess =
+    MakeOwnAccess(std::make_index_sequence<LuaRuntime::kOwnMemberIndexes>());
+
 /// Adds member access to the metatable on top of the stack.
 template <bool kOnClass>
 void AddAccess(lua_State* lua, const ClassInfo& type) {
@@ -335,13 +367,23 @@ void AddAccess(lua_State* lua, const ClassInfo& type) {
     // Now the metatable, the members, the index and the methods lie on the stack.
     const int index = lua_gettop(lua) - methods;
     const int members = index - 1;
+    // Objects' members are read the most, so the first classes whose objects reach scripts have
+    // functions of their own. The index stays their upvalue, which keeps it alive while they can
+    // run, as scripts cannot set the upvalues of a C function.
+    Access access = kAccess<kOnClass>;
+    LuaRuntime& runtime = LuaRuntime::Of(lua);
+    if (!kOnClass && runtime.ownMemberIndexCount < LuaRuntime::kOwnMemberIndexes) {
+        const int own = runtime.ownMemberIndexCount++;
+        runtime.ownMemberIndexes[own] = lua_touserdata(lua, index);
+        access = kOwnAccess[own];
+    }
     lua_pushvalue(lua, index);
     lua_pushvalue(lua, members);
-    lua_pushcclosure(lua, &AccessMember<kOnClass, true>, 2);
+    lua_pushcclosure(lua, access.write, 2);
     lua_setfield(lua, members - 1, "__newindex");
     lua_pushvalue(lua, members);
     lua_insert(lua, index + 1);
-    lua_pushcclosure(lua, &AccessMember<kOnClass, false>, kFirstMethodUpvalue - 1 + methods);
+    lua_pushcclosure(lua, access.read, kFirstMethodUpvalue - 1 + methods);
     lua_setfield(lua, members - 1, "__index");
     lua_pop(lua, 1);
 }
