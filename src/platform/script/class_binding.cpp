@@ -232,8 +232,9 @@ template <bool kAssign>
     return static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
 }
 
-/// A field that is no plain number or flag: `variable` is its address, or null for one with a
-/// getter and setter. `self` is checked already.
+/// What the common path of member access leaves to a field: a value that is no number or flag,
+/// a number or flag to be judged further, or a getter and setter. `variable` is the field's
+/// address, null for a getter and setter; `self` is checked already.
 template <bool kAssign>
 [[gnu::noinline]] int AccessField(lua_State* lua, const FieldInfo& field, void* self,
                                   void* variable) {
@@ -299,11 +300,8 @@ int AccessMember(lua_State* lua) {
         if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
             return 0;
         }
-        if (!kAssign && kind == TypeKind::Int32) {
-            lua_pushinteger(lua, *static_cast<const int32_t*>(variable));
-            return 1;
-        }
-        if (!kAssign && (kind == TypeKind::Float || kind == TypeKind::Bool)) {
+        if (!kAssign &&
+            (kind == TypeKind::Int32 || kind == TypeKind::Float || kind == TypeKind::Bool)) {
             PushValue(lua, *field->type, variable);
             return 1;
         }
