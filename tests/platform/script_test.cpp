@@ -68,6 +68,31 @@ TEST_F(Scripts, EveryKeyThatSpellsAMemberFindsIt) {
     }
 }
 
+// Past the classes whose member access has functions of its own, objects go by the upvalue alone.
+TEST_F(Scripts, ObjectsOfClassesMadeLateFindTheirMembersAlike) {
+    Lua(R"(made = 0
+        for _, root in ipairs({Game, Engine}) do
+            for _, class in pairs(root) do
+                if type(class) == "table" and pcall(class) then made = made + 1 end
+            end
+        end
+        probe = Engine.SceneObject("probe"):AddComponent(Game.Probe)
+        probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp = 7
+        probe.other = probe)");
+    ASSERT_GT(Eval<int>("made"), 64);  // LuaRuntime::kOwnMemberIndexes
+    EXPECT_EQ(Eval<int>("probe.objectsThatTheProbeHeldWhenItWasFirstWokenUp"), 7);
+    EXPECT_TRUE(Eval<bool>("probe.other == probe"));
+    EXPECT_EQ(Eval<int>("probe:CountTheObjectsThatTheProbeIsHoldingRightNow()"), 0);
+    for (const auto& [chunk, message] : {
+             std::pair{"return probe[1]", "Probe.1: no such member"},
+             {"probe.NoteLater = 1", "Probe.NoteLater: it is a method"},
+             {"debug.getmetatable(probe).__index(5, 'other')",
+              "Probe.other: called on the number 5"},
+         }) {
+        EXPECT_THAT(LuaError(chunk), HasSubstr(message)) << chunk;
+    }
+}
+
 TEST_F(Scripts, DisposingFromAScriptWaitsForItToEnd) {
     const auto dispose = Eval<LuaFunction>(R"(function()
         Game.CMgrLua.Instance:Dispose()

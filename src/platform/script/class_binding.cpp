@@ -1,7 +1,9 @@
 #include "platform/script/class_binding.h"
 
+#include <array>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/core/text.h"
 #include "platform/script/function_call.h"
@@ -206,50 +208,77 @@ std::string AccessedName(lua_State* lua) {
     RaiseLuaError(lua, AccessedName(lua), message);
 }
 
-/// A field of an object or class. `self` is checked already.
+// The errors of member access, kept out of its common path.
+[[noreturn, gnu::noinline]] void RaiseCalledOn(lua_State* lua) {
+    RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+}
+
+[[noreturn, gnu::noinline]] void RaiseDestroyed(lua_State* lua) {
+    RaiseMemberError(lua, "the object is destroyed");
+}
+
+/// A name that the MemberIndex misses, looked up in the table of members: pushes a method that is
+/// read and returns null, or returns the field.
 template <bool kAssign>
-int AccessField(lua_State* lua, const FieldInfo& field, void* self) {
-    // Plain variables need no temporary and raise nothing.
-    if (field.locator) {
-        void* variable = field.locator(&field.target, self);
-        const TypeKind kind = field.type->kind;
-        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
-            return 0;
-        }
-        if (!kAssign &&
-            (kind == TypeKind::Int32 || kind == TypeKind::Float || kind == TypeKind::Bool)) {
-            PushValue(lua, *field.type, variable);
-            return 1;
-        }
+[[gnu::noinline]] const FieldInfo* MemberOfTable(lua_State* lua) {
+    lua_pushvalue(lua, 2);
+    const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
+    if (found == LUA_TFUNCTION && !kAssign) {
+        return nullptr;
     }
+    if (found != LUA_TLIGHTUSERDATA) {
+        RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
+    }
+    return static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
+}
+
+/// What the common path of member access leaves to a field: a value that is no number or flag,
+/// a number or flag to be judged further, or a getter and setter. `variable` is the field's
+/// address, null for a getter and setter; `self` is checked already.
+template <bool kAssign>
+[[gnu::noinline]] int AccessField(lua_State* lua, const FieldInfo& field, void* self,
+                                  void* variable) {
     return WithLuaErrors(
         lua, [lua] { return AccessedName(lua); },
-        [&] { return kAssign ? AssignField(lua, 3, field, self) : PushField(lua, field, self); });
+        [&] {
+            if constexpr (kAssign) {
+                return variable ? (ReadValue(lua, 3, *field.type, variable), 0)
+                                : AssignField(lua, 3, field, self);
+            } else {
+                return variable ? (PushValue(lua, *field.type, variable), 1)
+                                : PushField(lua, field, self);
+            }
+        });
+}
+
+/// The MemberIndex of the member access being run. `kOwn` is the number of the index among the
+/// runtime's own, for the functions that have one; they read it there, which is cheaper than an
+/// upvalue, and the same index is their upvalue too.
+template <int kOwn>
+const MemberIndex& IndexOfAccess(lua_State* lua) {
+    if constexpr (kOwn < 0) {
+        return Upvalue<MemberIndex>(lua, kIndexUpvalue);
+    } else {
+        return *static_cast<const MemberIndex*>(LuaRuntime::Of(lua).ownMemberIndexes[kOwn]);
+    }
 }
 
 /// The __index and __newindex of objects and of class tables, with the upvalues above.
-template <bool kOnClass, bool kAssign>
+template <bool kOnClass, bool kAssign, int kOwn = -1>
 int AccessMember(lua_State* lua) {
-    const auto& index = Upvalue<MemberIndex>(lua, kIndexUpvalue);
+    const auto& index = IndexOfAccess<kOwn>(lua);
     // Only the name itself has its address, bar a light userdata that a foreign function made
     // there, which then names the member as well; a number has no address.
     const MemberSlot* slot = index.Find(lua_topointer(lua, 2));
-    const FieldInfo* field = slot ? slot->Field() : nullptr;
-    if (!slot) {
-        lua_pushvalue(lua, 2);
-        const int found = lua_rawget(lua, lua_upvalueindex(kMembersUpvalue));
-        if (found == LUA_TFUNCTION && !kAssign) {
-            return 1;
-        }
-        if (found != LUA_TLIGHTUSERDATA) {
-            RaiseMemberError(lua, found == LUA_TNIL ? "no such member" : "it is a method");
-        }
-        field = static_cast<const FieldInfo*>(lua_touserdata(lua, -1));
-    } else if (!field) {
+    const FieldInfo* field = nullptr;
+    if (slot && !(field = slot->Field())) {
         if (kAssign) {
             RaiseMemberError(lua, "it is a method");
         }
         lua_pushvalue(lua, lua_upvalueindex(slot->MethodUpvalue()));
+        return 1;
+    }
+    if (!slot && !(field = MemberOfTable<kAssign>(lua))) {
         return 1;
     }
     void* self = nullptr;
@@ -257,14 +286,27 @@ int AccessMember(lua_State* lua) {
         // The metatable's own class is the common case; the debug library can hand in anything.
         Proxy* proxy = Proxy::At(lua, 1);
         if (!proxy || (proxy->actual != index.type && !IsOfClass(*proxy, *field->owner))) {
-            RaiseMemberError(lua, fmt::format("called on {}", DescribeLuaValue(lua, 1)));
+            RaiseCalledOn(lua);
         }
         self = proxy->Self();
         if (!self) {
-            RaiseMemberError(lua, "the object is destroyed");
+            RaiseDestroyed(lua);
         }
     }
-    return AccessField<kAssign>(lua, *field, self);
+    // Plain variables need no temporary and raise nothing.
+    void* variable = field->locator ? field->locator(&field->target, self) : nullptr;
+    if (variable) {
+        const TypeKind kind = field->type->kind;
+        if (kAssign && ReadPlainValue(lua, 3, kind, variable)) {
+            return 0;
+        }
+        if (!kAssign &&
+            (kind == TypeKind::Int32 || kind == TypeKind::Float || kind == TypeKind::Bool)) {
+            PushValue(lua, *field->type, variable);
+            return 1;
+        }
+    }
+    return AccessField<kAssign>(lua, *field, self, variable);
 }
 
 void PushMethod(lua_State* lua, const MethodInfo& method) {
@@ -296,6 +338,24 @@ void AddMembers(lua_State* lua, const ClassInfo& type, bool statics) {
     }
 }
 
+/// The __index and the __newindex of a metatable.
+struct Access {
+    lua_CFunction read;
+    lua_CFunction write;
+};
+
+template <bool kOnClass, int kOwn = -1>
+constexpr Access kAccess{&AccessMember<kOnClass, false, kOwn>, &AccessMember<kOnClass, true, kOwn>};
+
+/// The member access of objects for each of the runtime's own indexes.
+template <size_t... kOwn>
+constexpr auto MakeOwnAccess(std::index_sequence<kOwn...> /*numbers*/) {
+    return std::array{kAccess<false, static_cast<int>(kOwn)>...};
+}
+
+constexpr auto kOwnAccess =
+    MakeOwnAccess(std::make_index_sequence<LuaRuntime::kOwnMemberIndexes>());
+
 /// Adds member access to the metatable on top of the stack.
 template <bool kOnClass>
 void AddAccess(lua_State* lua, const ClassInfo& type) {
@@ -305,13 +365,23 @@ void AddAccess(lua_State* lua, const ClassInfo& type) {
     // Now the metatable, the members, the index and the methods lie on the stack.
     const int index = lua_gettop(lua) - methods;
     const int members = index - 1;
+    // Objects' members are read the most, so the first classes whose objects reach scripts have
+    // functions of their own. The index stays their upvalue, which keeps it alive while they can
+    // run, as scripts cannot set the upvalues of a C function.
+    Access access = kAccess<kOnClass>;
+    LuaRuntime& runtime = LuaRuntime::Of(lua);
+    if (!kOnClass && runtime.ownMemberIndexCount < LuaRuntime::kOwnMemberIndexes) {
+        const int own = runtime.ownMemberIndexCount++;
+        runtime.ownMemberIndexes[own] = lua_touserdata(lua, index);
+        access = kOwnAccess[own];
+    }
     lua_pushvalue(lua, index);
     lua_pushvalue(lua, members);
-    lua_pushcclosure(lua, &AccessMember<kOnClass, true>, 2);
+    lua_pushcclosure(lua, access.write, 2);
     lua_setfield(lua, members - 1, "__newindex");
     lua_pushvalue(lua, members);
     lua_insert(lua, index + 1);
-    lua_pushcclosure(lua, &AccessMember<kOnClass, false>, kFirstMethodUpvalue - 1 + methods);
+    lua_pushcclosure(lua, access.read, kFirstMethodUpvalue - 1 + methods);
     lua_setfield(lua, members - 1, "__index");
     lua_pop(lua, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <lua.hpp>
 #include <memory>
 #include <span>
@@ -64,6 +65,11 @@ public:
     lua_State* proxyReader = nullptr;
     ProxyPlaces proxyPlaces;
     NumberMap metatables;  // registry slots of the proxies' metatables, by class or by kind
+    // The member indexes of the first classes whose objects reached scripts, each read by member
+    // access functions of its own (class_binding.cpp).
+    static constexpr int kOwnMemberIndexes = 64;
+    std::array<const void*, kOwnMemberIndexes> ownMemberIndexes{};
+    int ownMemberIndexCount = 0;
 
 private:
     template <class Body>
