@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -175,12 +176,8 @@ bool MakeExactly(lua_State* lua, int index, const TypeInfo& type, void* memory) 
             if (type.element->kind != TypeKind::Text || luaType != LUA_TSTRING) {
                 return false;
             }
-            {
-                std::string text(TextAt(lua, index));
-                type.construct(memory);
-                *static_cast<std::string*>(type.optional->emplace(memory)) = std::move(text);
-                return true;
-            }
+            new (memory) std::optional<std::string>(std::in_place, TextAt(lua, index));
+            return true;
         case TypeKind::Handle:
         case TypeKind::Ref: {
             Proxy* proxy = luaType == LUA_TUSERDATA ? Proxy::At(lua, index) : nullptr;
@@ -188,8 +185,12 @@ bool MakeExactly(lua_State* lua, int index, const TypeInfo& type, void* memory) 
                 (proxy->actual != type.described && !proxy->actual->IsA(*type.described))) {
                 return false;
             }
-            type.construct(memory);
-            type.assign(memory, proxy->Payload());
+            // Handles are described by the ops of AnyHandle, refs by those of AnyRef.
+            if (type.kind == TypeKind::Handle) {
+                new (memory) AnyHandle(*static_cast<const AnyHandle*>(proxy->Payload()));
+            } else {
+                new (memory) AnyRef(*static_cast<const AnyRef*>(proxy->Payload()));
+            }
             return true;
         }
         default:
