@@ -275,6 +275,8 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
             }
             if (fallback) {
                 type.assign(argument, fallback);
+            } else if (type.collection && lua_istable(lua, index)) {
+                FillFromTable(lua, index, type, argument);  // the frame drops it after an error
             } else {
                 ReadOtherValue(lua, index, type, argument);
             }
