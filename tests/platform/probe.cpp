@@ -34,6 +34,14 @@ void DescribeProbe(Options& /*options*/) {
         .StaticMethod("Kind", [](int, Handle<SceneObject>) { return "two"; })
         .StaticMethod("Divide",
                       [](int a, int& remainder, int b) { return remainder = a % b, a / b; })
+        .StaticMethod("Describe",
+                      [](int number, float real, bool flag, const std::string& text,
+                         const std::optional<std::string>& note, Handle<Component> component,
+                         const List<Handle<SceneObject>>& objects) {
+                          return fmt::format("{} {} {} {} {} {} {}", number, real, flag, text,
+                                             note.value_or("-"), component ? "component" : "none",
+                                             objects ? objects.Count() : -1);
+                      })
         .StaticMethod("NewQueue", [] { return Queue<std::string>(); })
         .StaticMethod("Doubler",
                       [] { return std::function<int(int)>([](int n) { return 2 * n; }); });

@@ -43,6 +43,39 @@ TEST_F(Scripts, OverloadsOutParametersAndQueues) {
     EXPECT_THAT(LuaError("queue:Dequeue()"), HasSubstr("Queue.Dequeue"));
 }
 
+// A call of many kinds of argument reads each as a call of few would, with the same mistakes.
+TEST_F(Scripts, ArgumentsOfEveryKindAreReadOrNamed) {
+    Lua(R"(probe = Engine.SceneObject("probe"):AddComponent(Game.Probe)
+        probe.objects:Add(Engine.SceneObject("held"))
+        function describe(...) return Game.Probe.Describe(...) end)");
+    for (const auto& [arguments, described] : {
+             std::pair{"2.0, 1, true, 'a', nil, nil, {}", "2 1 true a - none 0"},
+             {"-3, 0.5, false, '', 'note', probe, probe.objects", "-3 0.5 false  note component 1"},
+             {"1, 2, true, 'a', nil, nil, nil", "1 2 true a - none -1"},
+         }) {
+        EXPECT_EQ(Eval<std::string>(fmt::format("describe({})", arguments)), described)
+            << arguments;
+    }
+    for (const auto& [arguments, message] : {
+             std::pair{"'1', 1, true, 'a', nil, nil, {}",
+                       "argument 1: expected an integer of 32 bits, got a string"},
+             {"1.5, 1, true, 'a', nil, nil, {}", "argument 1: expected an integer"},
+             {"1, '1', true, 'a', nil, nil, {}", "argument 2: expected a number, got a string"},
+             {"1, 1, nil, 'a', nil, nil, {}", "argument 3: expected a boolean, got nil"},
+             {"1, 1, true, 1, nil, nil, {}", "argument 4: expected a string, got the number 1"},
+             {"1, 1, true, 'a', 2, nil, {}",
+              "argument 5: expected a string or nil, got the number 2"},
+             {"1, 1, true, 'a', nil, Engine.SceneObject(\"x\"), {}",
+              "argument 6: expected a Component, got a SceneObject"},
+             {"1, 1, true, 'a', nil, nil, {1}", "argument 7: "},
+             {"1, 1, true, 'a', nil, nil, Game.Probe.NewQueue()", "argument 7: "},
+             {"1, 1, true, 'a', nil, nil, {}, 1", "takes 7 arguments, got 8"},
+         }) {
+        EXPECT_THAT(LuaError(fmt::format("describe({})", arguments)), HasSubstr(message))
+            << arguments;
+    }
+}
+
 // A name longer than Lua keeps a single copy of is found by its text; any other key names nothing.
 TEST_F(Scripts, EveryKeyThatSpellsAMemberFindsIt) {
     Lua(R"(probe = Engine.SceneObject("probe"):AddComponent(Game.Probe)

@@ -1,6 +1,10 @@
 #include "platform/script/function_call.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/core/error.h"
 #include "platform/script/marshal.h"
@@ -78,13 +82,26 @@ public:
 
     /// A slot that is about to be assigned to.
     void* Add(const TypeInfo& type) {
-        void* value = memory_ + used_;
-        used_ += (type.size + 7) & ~7U;
+        void* value = Reserve(type);
         if (!type.isTrivial) {
             type.construct(value);
-            owned_[ownedCount_++] = {&type, value};
+            Own(type, value);
         }
         return value;
+    }
+
+    /// Raw memory for a value, which is made in place and then handed to Own.
+    void* Reserve(const TypeInfo& type) {
+        void* value = memory_ + used_;
+        used_ += (type.size + 7) & ~7U;
+        return value;
+    }
+
+    /// Takes a value made in a reserved slot, to destroy it with the frame.
+    void Own(const TypeInfo& type, void* value) {
+        if (!type.isTrivial) {
+            owned_[ownedCount_++] = {&type, value};
+        }
     }
 
     void* AddBlank(const TypeInfo& type) {
@@ -106,6 +123,80 @@ private:
     Owned owned_[kValues];
     alignas(8) std::byte memory_[kBytes];
 };
+
+/// Makes in raw memory what ReadValue would take without judging it further: a number, a flag, a
+/// text, none for nil, an object of the class asked for. False, with nothing made, otherwise.
+bool MakeExactly(lua_State* lua, int index, const TypeInfo& type, void* memory) {
+    const int luaType = lua_type(lua, index);
+    if (luaType <= LUA_TNIL) {
+        // Nil is the blank value of whatever can be none; a class cannot.
+        if (!type.IsNullable() || type.kind == TypeKind::Class) {
+            return false;
+        }
+        type.construct(memory);
+        return true;
+    }
+    switch (type.kind) {
+        case TypeKind::Int32: {
+            // A float of whole value fits as well; the text "1" does not.
+            int isWhole = 0;
+            const lua_Integer number =
+                luaType == LUA_TNUMBER ? lua_tointegerx(lua, index, &isWhole) : 0;
+            if (!isWhole || number != static_cast<int32_t>(number)) {
+                return false;
+            }
+            *static_cast<int32_t*>(memory) = static_cast<int32_t>(number);
+            return true;
+        }
+        case TypeKind::Float:
+            if (luaType != LUA_TNUMBER) {
+                return false;
+            }
+            *static_cast<float*>(memory) = static_cast<float>(lua_tonumberx(lua, index, nullptr));
+            return true;
+        case TypeKind::Bool:
+            if (luaType != LUA_TBOOLEAN) {
+                return false;
+            }
+            *static_cast<bool*>(memory) = lua_toboolean(lua, index) != 0;
+            return true;
+        case TypeKind::Text:
+            if (luaType != LUA_TSTRING) {
+                return false;
+            }
+            new (memory) std::string(TextAt(lua, index));
+            return true;
+        case TypeKind::TextView:
+            if (luaType != LUA_TSTRING) {
+                return false;
+            }
+            new (memory) std::string_view(TextAt(lua, index));
+            return true;
+        case TypeKind::Optional:
+            if (type.element->kind != TypeKind::Text || luaType != LUA_TSTRING) {
+                return false;
+            }
+            new (memory) std::optional<std::string>(std::in_place, TextAt(lua, index));
+            return true;
+        case TypeKind::Handle:
+        case TypeKind::Ref: {
+            Proxy* proxy = luaType == LUA_TUSERDATA ? Proxy::At(lua, index) : nullptr;
+            if (!proxy || proxy->type->kind != type.kind || !proxy->actual ||
+                (proxy->actual != type.described && !proxy->actual->IsA(*type.described))) {
+                return false;
+            }
+            // Handles are described by the ops of AnyHandle, refs by those of AnyRef.
+            if (type.kind == TypeKind::Handle) {
+                new (memory) AnyHandle(*static_cast<const AnyHandle*>(proxy->Payload()));
+            } else {
+                new (memory) AnyRef(*static_cast<const AnyRef*>(proxy->Payload()));
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
 
 /// Nil stands for the default too, unless nil is a value that the parameter can take.
 const void* DefaultInUse(lua_State* lua, int index, const FunctionInfo& function,
@@ -170,12 +261,24 @@ int CallFunction(lua_State* lua, int first, const FunctionInfo& function, void* 
                 hasOuts = true;
                 continue;
             }
-            arguments[i] = frame.Add(type);
-            if (const void* fallback =
-                    hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr) {
-                type.assign(arguments[i], fallback);
-            } else if (!ReadPlainValue(lua, index, type.kind, arguments[i])) {
-                ReadOtherValue(lua, index, type, arguments[i]);
+            const void* fallback = hasDefaults ? DefaultInUse(lua, index, function, i) : nullptr;
+            void* argument = frame.Reserve(type);
+            arguments[i] = argument;
+            if (!fallback && MakeExactly(lua, index, type, argument)) {
+                frame.Own(type, argument);
+                ++index;
+                continue;
+            }
+            if (!type.isTrivial) {
+                type.construct(argument);
+                frame.Own(type, argument);
+            }
+            if (fallback) {
+                type.assign(argument, fallback);
+            } else if (type.collection && lua_istable(lua, index)) {
+                FillFromTable(lua, index, type, argument);  // the frame drops it after an error
+            } else {
+                ReadOtherValue(lua, index, type, argument);
             }
             ++index;
         }

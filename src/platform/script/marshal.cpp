@@ -52,10 +52,11 @@ Fit FitOfTable(lua_State* lua, int index, const TypeInfo& type) {
 
 void ReadSequence(lua_State* lua, int index, const TypeInfo& type, void* collection) {
     const int count = static_cast<int>(lua_rawlen(lua, index));
+    const int itemIndex = lua_gettop(lua) + 1;
     for (int i = 0; i < count; ++i) {
         Temporary item(*type.element);
         lua_rawgeti(lua, index, i + 1);
-        ReadValue(lua, lua_gettop(lua), *type.element, item.Get());
+        ReadValue(lua, itemIndex, *type.element, item.Get());
         lua_pop(lua, 1);
         type.collection->insert(collection, i, item.Get());
     }
@@ -72,12 +73,8 @@ void ReadPairs(lua_State* lua, int index, const TypeInfo& type, void* dictionary
 }
 
 void ReadTable(lua_State* lua, int index, const TypeInfo& type, void* value) {
-    if (!lua_checkstack(lua, 4)) {
-        throw Error("the Lua stack is full");
-    }
     Temporary collection(type);
-    type.collection->makeEmpty(collection.Get());
-    (type.key ? ReadPairs : ReadSequence)(lua, index, type, collection.Get());
+    FillFromTable(lua, index, type, collection.Get());
     type.assign(value, collection.Get());
 }
 
@@ -169,6 +166,14 @@ void PushCallback(lua_State* lua, const TypeInfo& type, const void* callback) {
 
 }  // namespace
 
+void FillFromTable(lua_State* lua, int index, const TypeInfo& type, void* collection) {
+    if (!lua_checkstack(lua, 4)) {
+        throw Error("the Lua stack is full");
+    }
+    type.collection->makeEmpty(collection);
+    (type.key ? ReadPairs : ReadSequence)(lua, index, type, collection);
+}
+
 Fit FitOf(lua_State* lua, int index, const TypeInfo& type) {
     const int luaType = lua_type(lua, index);
     if (luaType <= LUA_TNIL) {
@@ -231,6 +236,15 @@ void ReadOtherValue(lua_State* lua, int index, const TypeInfo& type, void* value
         case TypeKind::Text:
             if (lua_type(lua, index) == LUA_TSTRING) {
                 Out<std::string>(value) = TextAt(lua, index);
+                return;
+            }
+            break;
+        case TypeKind::List:
+        case TypeKind::Queue:
+        case TypeKind::Dictionary:
+            // A collection that the scripts already hold, of this very type, is shared.
+            if (Proxy* proxy = Proxy::At(lua, index); proxy && proxy->type == &type) {
+                type.assign(value, proxy->Payload());
                 return;
             }
             break;

@@ -42,6 +42,10 @@ inline void ReadValue(lua_State* lua, int index, const TypeInfo& type, void* val
     ReadOtherValue(lua, index, type, value);
 }
 
+/// Makes a collection of the items of the Lua table at `index`, as ReadValue would, in a made
+/// `collection` that nothing else sees: after an Error it may hold some of them.
+void FillFromTable(lua_State* lua, int index, const TypeInfo& type, void* collection);
+
 /// Reads a number or a flag straight into `value`, as ReadValue would; false, with nothing written,
 /// for any other kind, and for a Lua value that ReadValue would have to judge further.
 inline bool ReadPlainValue(lua_State* lua, int index, TypeKind kind, void* value) {
