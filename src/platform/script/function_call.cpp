@@ -32,39 +32,6 @@ bool IsPlain(TypeKind kind) {
     }
 }
 
-/// Reads into a made value what ReadValue would take without judging it further: a number, a
-/// flag, a text, an object of the class asked for or none. False, leaving it unchanged, otherwise.
-bool ReadExactly(lua_State* lua, int index, const TypeInfo& type, void* value) {
-    switch (type.kind) {
-        case TypeKind::Text:
-        case TypeKind::TextView:
-            if (lua_type(lua, index) != LUA_TSTRING) {
-                return false;
-            }
-            if (type.kind == TypeKind::Text) {
-                *static_cast<std::string*>(value) = TextAt(lua, index);
-            } else {
-                *static_cast<std::string_view*>(value) = TextAt(lua, index);
-            }
-            return true;
-        case TypeKind::Handle:
-        case TypeKind::Ref: {
-            if (lua_isnil(lua, index)) {
-                return true;  // made as none
-            }
-            Proxy* proxy = Proxy::At(lua, index);
-            if (!proxy || proxy->type->kind != type.kind || !proxy->actual ||
-                !proxy->actual->IsA(*type.described)) {
-                return false;
-            }
-            type.assign(value, proxy->Payload());
-            return true;
-        }
-        default:
-            return ReadPlainValue(lua, index, type.kind, value);
-    }
-}
-
 /// The arguments and the result of one call, on the stack: up to `kValues` values in `kBytes`.
 /// Its memory is left unset, as each call makes only the values it uses.
 template <size_t kValues, size_t kBytes>
@@ -125,8 +92,10 @@ private:
 };
 
 /// Makes in raw memory what ReadValue would take without judging it further: a number, a flag, a
-/// text, none for nil, an object of the class asked for. False, with nothing made, otherwise.
-bool MakeExactly(lua_State* lua, int index, const TypeInfo& type, void* memory) {
+/// text, none for nil, an object of the class asked for. False, with nothing made, otherwise. Both
+/// call paths read each argument through it, so it is built into each of them.
+[[gnu::always_inline]] inline bool MakeExactly(lua_State* lua, int index, const TypeInfo& type,
+                                               void* memory) {
     const int luaType = lua_type(lua, index);
     if (luaType <= LUA_TNIL) {
         // Nil is the blank value of whatever can be none; a class cannot.
@@ -326,10 +295,12 @@ int CallPlainFunction(lua_State* lua, int first, const FunctionInfo& function, v
     CallFrame<kMaxPlainArguments, kMaxPlainArguments * kPlainSlot> frame;
     void* arguments[kMaxPlainArguments];
     for (int i = 0; i < count; ++i) {
-        arguments[i] = frame.Add(*parameters[i].type);
-        if (!ReadExactly(lua, first + i, *parameters[i].type, arguments[i])) {
+        const TypeInfo& type = *parameters[i].type;
+        arguments[i] = frame.Reserve(type);
+        if (!MakeExactly(lua, first + i, type, arguments[i])) {
             return CallFunction(lua, first, function, self);
         }
+        frame.Own(type, arguments[i]);
     }
     const TypeInfo* resultType = function.signature->result;
     if (!resultType) {
