@@ -126,6 +126,60 @@ TEST_F(Scripts, ObjectsOfClassesMadeLateFindTheirMembersAlike) {
     }
 }
 
+// Each state keeps its own proxy of an entity, a record and a collection, found again for as long
+// as it lives, whichever state pushed the thing first or let its proxy go; a copy of a record is
+// another thing.
+TEST_F(Scripts, EachStateFindsItsOwnProxyOfAThing) {
+    const auto object = Eval<Handle<SceneObject>>("Engine.SceneObject('shared')");
+    const Ref<Curve> curve = New<Curve>();
+    curve->keys.Add({});
+    LuaState other;
+    const auto push = [&](bool inOther, std::string_view suffix) {
+        const auto set = [&](std::string_view name, const auto& value) {
+            const std::string global = fmt::format("{}{}", name, suffix);
+            if (inOther) {
+                other.Globals().Set(global, value);
+            } else {
+                SetGlobal(global, value);
+            }
+        };
+        set("object", object);
+        set("curve", curve);
+        set("keys", curve->keys);
+    };
+    const auto sameAgain = [&](bool inOther) {
+        constexpr std::string_view kSame =
+            "rawequal(object, objectAgain) and rawequal(curve, curveAgain) and "
+            "rawequal(keys, keysAgain) and object.name == 'shared' and keys.Count == 1";
+        return inOther ? other.DoString(fmt::format("return {}", kSame)).at(0).As<bool>()
+                       : Eval<bool>(kSame);
+    };
+    // The other state's places are taken first, so that a place read in the wrong state names
+    // some other proxy there. This state pushed the object first, the other the record and list.
+    other.DoString("first = Engine.SceneObject('first')");
+    push(true, "");
+    push(false, "");
+    push(false, "Again");
+    push(true, "Again");
+    EXPECT_TRUE(sameAgain(false));
+    EXPECT_TRUE(sameAgain(true));
+
+    Lua(R"(object, curve, keys, objectAgain, curveAgain, keysAgain = nil
+        collectgarbage() collectgarbage())");
+    push(true, "Again");
+    EXPECT_TRUE(sameAgain(true));
+    push(false, "");
+    push(false, "Again");
+    EXPECT_TRUE(sameAgain(false));
+
+    const Ref<Curve> copy = New<Curve>(*curve);
+    SetGlobal("copy", copy);
+    other.Globals().Set("copy", copy);
+    constexpr std::string_view kSame = "rawequal(copy, curve) or copy == curve";
+    EXPECT_FALSE(Eval<bool>(kSame));
+    EXPECT_FALSE(other.DoString(fmt::format("return {}", kSame)).at(0).As<bool>());
+}
+
 TEST_F(Scripts, DisposingFromAScriptWaitsForItToEnd) {
     const auto dispose = Eval<LuaFunction>(R"(function()
         Game.CMgrLua.Instance:Dispose()

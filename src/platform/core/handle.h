@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/object.h"
+#include "platform/core/proxy_slot.h"
 
 namespace tactics {
 
@@ -36,6 +37,8 @@ public:
     Entity* GetEntity() const { return anchor_ ? anchor_->entity : nullptr; }
     /// The target's instance id, also after its destruction; 0 if there never was a target.
     int Id() const { return anchor_ ? anchor_->id : 0; }
+    /// Lasts while any handle to the target does; null if there never was a target.
+    ProxySlot* GetProxySlot() const { return anchor_ ? &anchor_->proxySlot : nullptr; }
 
     /// Handles to different targets stay different after both are destroyed.
     friend bool operator==(const AnyHandle&, const AnyHandle&) = default;
@@ -48,6 +51,7 @@ private:
         Entity* entity;
         int id;
         int handles;
+        ProxySlot proxySlot;
     };
 
     void Retain() const {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/proxy_slot.h"
+
 namespace tactics {
 
 [[noreturn]] void ThrowNoCollection();
@@ -55,6 +57,7 @@ class SharedCollection {
     struct Shared {
         Storage items;
         uint64_t revision = 0;  // given out on demand
+        ProxySlot proxySlot;
     };
 
     static constexpr uint64_t kBorrowed = UINT64_MAX;  // the revision of fixed items
@@ -124,6 +127,11 @@ public:
     }
 
     const void* Identity() const { return Share().get(); }
+    /// The slot of the storage that copies share, made now if it is not yet; null for none.
+    ProxySlot* GetProxySlot() const {
+        const std::shared_ptr<Shared>& shared = Share();
+        return shared ? &shared->proxySlot : nullptr;
+    }
     /// Stays the same only while it is the same collection and nothing could have changed it.
     uint64_t Revision() const {
         Existing();

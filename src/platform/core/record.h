@@ -6,11 +6,18 @@
 #include <utility>
 
 #include "platform/core/object.h"
+#include "platform/core/proxy_slot.h"
 
 namespace tactics {
 
 /// A plain record or an asset: made with New<T>(), and alive while any Ref points to it.
-class Record : public Object, public std::enable_shared_from_this<Record> {};
+class Record : public Object, public std::enable_shared_from_this<Record> {
+public:
+    ProxySlot& GetProxySlot() const { return proxySlot_; }
+
+private:
+    mutable ProxySlot proxySlot_;
+};
 
 /// A Ref with its type left out.
 class AnyRef {

@@ -12,6 +12,7 @@
 namespace tactics {
 
 struct ClassInfo;
+struct ProxySlot;
 struct TypeInfo;
 
 enum class TypeKind : uint8_t {
@@ -80,6 +81,8 @@ struct OptionalOps {
 struct CollectionOps {
     /// Null for none.
     const void* (*identity)(const void* collection) = nullptr;
+    /// Null for none.
+    ProxySlot* (*proxySlot)(const void* collection) = nullptr;
     void (*makeEmpty)(void* collection) = nullptr;
     int (*count)(const void* collection) = nullptr;
     void (*clear)(const void* collection) = nullptr;

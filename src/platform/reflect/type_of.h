@@ -158,6 +158,7 @@ constexpr CollectionOps MakeCollectionOps() {
     using Item = Stored<typename C::Element>;
     CollectionOps ops{
         .identity = [](const void* c) { return In<C>(c).Identity(); },
+        .proxySlot = [](const void* c) { return In<C>(c).GetProxySlot(); },
         .makeEmpty = [](void* c) { Out<C>(c) = C(); },
         .count = [](const void* c) { return In<C>(c).Count(); },
         .clear = [](const void* c) { In<C>(c).Clear(); },

@@ -102,41 +102,33 @@ bool PushFromPlace(lua_State* lua, lua_State* reader, int place) {
     return true;
 }
 
-/// Pushes the one proxy of an object or collection, made if the scripts hold none.
-void PushCached(lua_State* lua, uint64_t key, const TypeInfo& type, const void* value,
+/// Pushes the one proxy of an entity, record or collection, made if the scripts hold none.
+void PushCached(lua_State* lua, ProxySlot& slot, const TypeInfo& type, const void* value,
                 const Object* object) {
     LuaRuntime& runtime = LuaRuntime::Of(lua);
     lua_State* reader = ProxyReader(lua, runtime);
-    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(key))) {
+    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(slot))) {
         return;
     }
     const ClassInfo* actual = object ? ClassOf(*object) : nullptr;
     Proxy* proxy = Proxy::Push(lua, type, value, actual ? actual : type.described);
     // Making it may have run a script's finaliser that pushed the same thing; that proxy stays the
     // one, and this one goes with no place.
-    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(key))) {
+    if (PushFromPlace(lua, reader, runtime.proxyPlaces.Find(slot))) {
         lua_replace(lua, -2);
         return;
     }
-    proxy->place = runtime.proxyPlaces.Take(key);
+    proxy->place = runtime.proxyPlaces.Take(slot);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.proxies);
     lua_pushvalue(lua, -2);
     lua_rawseti(lua, -2, proxy->place);
     lua_pop(lua, 1);
 }
 
-void PushShared(lua_State* lua, const void* identity, const TypeInfo& type, const void* value,
-                const Object* object) {
-    if (identity) {
-        PushCached(lua, ProxyPlaces::OfShared(identity), type, value, object);
-    } else {
-        lua_pushnil(lua);
-    }
-}
-
-void PushHandle(lua_State* lua, const TypeInfo& type, const AnyHandle& handle) {
-    if (handle) {
-        PushCached(lua, ProxyPlaces::OfEntity(handle.Id()), type, &handle, handle.GetEntity());
+/// A shared value: a live handle, a ref or a collection; nil for none.
+void PushShared(lua_State* lua, const TypeInfo& type, const void* value, const Object* object) {
+    if (ProxySlot* slot = SlotOf(type, value)) {
+        PushCached(lua, *slot, type, value, object);
     } else {
         lua_pushnil(lua);
     }
@@ -333,13 +325,15 @@ void PushOtherValue(lua_State* lua, const TypeInfo& type, const void* value) {
             Proxy::Push(lua, type, value, type.described);
             break;
         case TypeKind::Handle:
-            PushHandle(lua, type, In<AnyHandle>(value));
+            if (const Entity* entity = In<AnyHandle>(value).GetEntity()) {
+                PushShared(lua, type, value, entity);
+            } else {
+                lua_pushnil(lua);
+            }
             break;
-        case TypeKind::Ref: {
-            const Record* record = In<AnyRef>(value).GetRecord();
-            PushShared(lua, record, type, value, record);
+        case TypeKind::Ref:
+            PushShared(lua, type, value, In<AnyRef>(value).GetRecord());
             break;
-        }
         case TypeKind::Optional:
             if (const void* present = type.optional->get(value)) {
                 PushValue(lua, *type.element, present);
@@ -350,7 +344,7 @@ void PushOtherValue(lua_State* lua, const TypeInfo& type, const void* value) {
         case TypeKind::List:
         case TypeKind::Queue:
         case TypeKind::Dictionary:
-            PushShared(lua, type.collection->identity(value), type, value, nullptr);
+            PushShared(lua, type, value, nullptr);
             break;
         case TypeKind::Callback:
             PushCallback(lua, type, value);

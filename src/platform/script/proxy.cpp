@@ -49,6 +49,19 @@ Proxy* Proxy::Push(lua_State* lua, const TypeInfo& type, const void* value,
     return proxy;
 }
 
+ProxySlot* SlotOf(const TypeInfo& type, const void* value) {
+    switch (type.kind) {
+        case TypeKind::Handle:
+            return static_cast<const AnyHandle*>(value)->GetProxySlot();
+        case TypeKind::Ref: {
+            const Record* record = static_cast<const AnyRef*>(value)->GetRecord();
+            return record ? &record->GetProxySlot() : nullptr;
+        }
+        default:
+            return type.collection ? type.collection->proxySlot(value) : nullptr;
+    }
+}
+
 Proxy& Proxy::Checked(lua_State* lua, int index, const char* member) {
     Proxy* proxy = At(lua, index);
     if (!proxy) {
@@ -62,7 +75,8 @@ Proxy& Proxy::Checked(lua_State* lua, int index, const char* member) {
 int Proxy::Collect(lua_State* lua) {
     Proxy* proxy = &Checked(lua, 1, "__gc");
     if (proxy->place != 0) {
-        LuaRuntime::Of(lua).proxyPlaces.Give(std::exchange(proxy->place, 0));
+        LuaRuntime::Of(lua).proxyPlaces.Give(std::exchange(proxy->place, 0),
+                                             *SlotOf(*proxy->type, proxy->Payload()));
     }
     proxy->type->destroy(proxy->Payload());
     if (proxy->type->kind == TypeKind::Value) {

@@ -51,6 +51,10 @@ struct Proxy {
     static inline const char kMark = 0;
 };
 
+/// The slot of the entity, record or collection that a `value` of `type` holds; null for none and
+/// for a value of any other kind.
+ProxySlot* SlotOf(const TypeInfo& type, const void* value);
+
 /// Adds to the metatable on top of the stack what every proxy's has. The table is then replaced
 /// by a copy, so nothing may hold it yet.
 void FinishProxyMetatable(lua_State* lua, const char* name, bool needsCollection);

@@ -1,5 +1,6 @@
 #include "platform/script/proxy_places.h"
 
+#include <atomic>
 #include <bit>
 #include <utility>
 
@@ -59,23 +60,39 @@ void NumberMap::Grow() {
     }
 }
 
-int ProxyPlaces::Take(uint64_t key) {
+ProxyPlaces::ProxyPlaces() {
+    static std::atomic<uint32_t> lastNumber = 0;
+    number_ = ++lastNumber;
+}
+
+int ProxyPlaces::Take(ProxySlot& slot) {
     int place = firstFree_;
     if (place != 0) {
-        firstFree_ = static_cast<int>(keys_[place]);
-        keys_[place] = key;
+        firstFree_ = nextFree_[place];
+        nextFree_[place] = 0;
     } else {
-        place = static_cast<int>(keys_.size());
-        keys_.push_back(key);
+        place = static_cast<int>(nextFree_.size());
+        nextFree_.push_back(0);
     }
-    byKey_.Set(key, place);
+    if (slot.owner == 0 || slot.owner == number_) {
+        slot.owner = number_;
+        slot.place = place;
+    } else {
+        others_.Set(KeyOf(slot), place);
+    }
     return place;
 }
 
-// The key may have found another place meanwhile, if this one was emptied before its finaliser.
-void ProxyPlaces::Give(int place) {
-    byKey_.Erase(keys_[place], place);
-    keys_[place] = static_cast<uint64_t>(firstFree_);
+// Either the slot still names this place or the map may; a slot that another state took over
+// meanwhile leaves the map's entry to be forgotten here.
+void ProxyPlaces::Give(int place, ProxySlot& slot) {
+    if (slot.owner == number_ && slot.place == place) {
+        slot.owner = 0;
+        slot.place = 0;
+    } else {
+        others_.Erase(KeyOf(slot), place);
+    }
+    nextFree_[place] = firstFree_;
     firstFree_ = place;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/proxy_slot.h"
+
 // For this folder only.
 
 namespace tactics {
@@ -42,30 +44,34 @@ private:
     int shift_ = 64;
 };
 
-/// Where the one proxy that scripts have of an object, record or collection waits: a place (from
-/// 1) in the array part of a table whose values are weak, found by the thing's key. A place
-/// belongs to one proxy from its making until its finaliser gives it back, so a proxy that waits
-/// for its finaliser, or that another finaliser brought back, never turns up for anything else:
-/// Lua takes it out of the weak table before any finaliser runs, and its place stays taken.
+/// Where the one proxy that scripts have of an entity, record or collection waits: a place (from
+/// 1) in the array part of a table whose values are weak. The thing's ProxySlot holds the place for
+/// the first state that pushes it, which finds it there at once; another state finds its own by the
+/// slot's address, which stays the thing's while any proxy holds it. A place belongs to one proxy
+/// from its making until its finaliser gives it back, so a proxy that waits for its finaliser, or
+/// that another finaliser brought back, never turns up for anything else: Lua takes it out of the
+/// weak table before any finaliser runs, and its place stays taken.
 class ProxyPlaces {
 public:
-    static uint64_t OfEntity(int instanceId) {
-        return uint64_t{static_cast<uint32_t>(instanceId)} << 1 | 1;
-    }
-    /// Of a record or a collection's shared storage, which are aligned.
-    static uint64_t OfShared(const void* identity) { return reinterpret_cast<uintptr_t>(identity); }
+    ProxyPlaces();
 
-    /// The place of the key's proxy; 0 when it has none, though a place may also be empty.
-    int Find(uint64_t key) const { return byKey_.Find(key); }
-    /// A free place, which the key finds from now on.
-    int Take(uint64_t key);
-    /// What the proxy's finaliser gives back.
-    void Give(int place);
+    /// The place of the thing's proxy; 0 when it has none, though a place may also be empty.
+    int Find(const ProxySlot& slot) const {
+        return slot.owner == number_ ? slot.place : others_.Find(KeyOf(slot));
+    }
+    /// A free place, which the slot finds from now on.
+    int Take(ProxySlot& slot);
+    /// What the proxy's finaliser gives back, with the slot of the thing that the proxy holds. The
+    /// slot may have found another place meanwhile, if this one was emptied before its finaliser.
+    void Give(int place, ProxySlot& slot);
 
 private:
-    NumberMap byKey_;
-    // By place: the key of a taken one, the next free place after a free one (0 ends the list).
-    std::vector<uint64_t> keys_{0};
+    static uint64_t KeyOf(const ProxySlot& slot) { return reinterpret_cast<uintptr_t>(&slot); }
+
+    uint32_t number_;   // this state's, in the slots that it holds
+    NumberMap others_;  // places of things whose slot another state holds, by the slot's address
+    // By place: the next free place after a free one (0 ends the list).
+    std::vector<int> nextFree_{0};
     int firstFree_ = 0;
 };
 
