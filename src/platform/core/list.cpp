@@ -59,6 +59,9 @@ void* TakeStore(size_t size) {
     ASAN_UNPOISON_MEMORY_REGION(store, (sizeClass + 1) * kStoreGrain);
     spare.first[sizeClass] = store->next;
     spare.keptBytes -= (sizeClass + 1) * kStoreGrain;
+    // The next store of the size was freed long ago, most likely, and is out of the cache; asked
+    // for now, it is there when it is taken.
+    __builtin_prefetch(store->next, 1);
     return store;
 }
 

@@ -85,6 +85,9 @@ void* LuaAllocator::Take(size_t sizeClass) {
     FreeBlock* block = free_[sizeClass];
     ASAN_UNPOISON_MEMORY_REGION(block, (sizeClass + 1) * kGrain);
     free_[sizeClass] = block->next;
+    // The next block of the size was freed long ago, most likely, and is out of the cache; asked
+    // for now, it is there when it is taken.
+    __builtin_prefetch(block->next, 1);
     return block;
 }
 
