@@ -29,7 +29,9 @@ BUDGETS(Battle) {
     play(1);
     const int actions = sandbox.Eval<int>("Game.CKQBattleLoop.Instance.AtkIndex - 1");
     Report("actions in a battle of 9 against 9", actions, "");
-    const double seconds = CpuSeconds([&] { play(10); }, 5) / 10;
+    // The least of fifteen runs, as most budgets here take: on a shared machine, five of them
+    // often all fall within one busy spell.
+    const double seconds = CpuSeconds([&] { play(10); }, 15) / 10;
     AtLeast("actions a second in that battle, its teams built, headless from Lua",
             actions / seconds, 150'000, "");
 
