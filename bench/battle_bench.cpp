@@ -29,9 +29,16 @@ BUDGETS(Battle) {
     play(1);
     const int actions = sandbox.Eval<int>("Game.CKQBattleLoop.Instance.AtkIndex - 1");
     Report("actions in a battle of 9 against 9", actions, "");
-    // The least of fifteen runs, as most budgets here take: on a shared machine, five of them
-    // often all fall within one busy spell.
-    const double seconds = CpuSeconds([&] { play(10); }, 15) / 10;
+    // A run plays ten battles and then the frame that destroys their units, as the game's own
+    // frames would, and times both; so each run builds in the memory that the one before left.
+    // With no frame between runs every unit would be kept, and each battle would take fresh
+    // memory from the system, as no game does. The least of fifteen runs, as most budgets here
+    // take: on a shared machine, five of them often all fall within one busy spell.
+    const auto run = [&] {
+        play(10);
+        sandbox.RunFrames(1);
+    };
+    const double seconds = CpuSeconds(run, 15) / 10;
     AtLeast("actions a second in that battle, its teams built, headless from Lua",
             actions / seconds, 150'000, "");
 
