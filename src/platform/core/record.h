@@ -13,6 +13,7 @@ namespace tactics {
 /// A plain record or an asset: made with New<T>(), and alive while any Ref points to it.
 class Record : public Object, public std::enable_shared_from_this<Record> {
 public:
+    /// For the script binding: where the record's proxy waits.
     ProxySlot& GetProxySlot() const { return proxySlot_; }
 
 private:
