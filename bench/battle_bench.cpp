@@ -32,14 +32,14 @@ BUDGETS(Battle) {
     // A run plays ten battles and then the frame that destroys their units, as the game's own
     // frames would, and times both; so each run builds in the memory that the one before left.
     // With no frame between runs every unit would be kept, and each battle would take fresh
-    // memory from the system, as no game does. The least of 150 runs, about two seconds: the
+    // memory from the system, as no game does. The least of 400 runs, about five seconds: the
     // battle waits on memory more than the reference does, so the busy spells of a shared machine,
-    // which often last a second or more, slow it more than the reference's scale makes up for.
+    // which can last seconds, slow it more than the reference's scale makes up for.
     const auto run = [&] {
         play(10);
         sandbox.RunFrames(1);
     };
-    const double seconds = CpuSeconds(run, 150) / 10;
+    const double seconds = CpuSeconds(run, 400) / 10;
     AtLeast("actions a second in that battle, its teams built, headless from Lua",
             actions / seconds, 150'000, "");
 
